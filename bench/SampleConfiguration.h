@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "fakes/QuietItemServices.h"
 #include "model/ItemTable.h"
 #include "model/MenuList.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fakes/Cp1252CodePage.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "fakes/QuietItemServices.h"
 #include "model/ItemTable.h"
 #include "storage/Configuration.h"

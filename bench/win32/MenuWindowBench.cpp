@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "menuwindow/SharedIcons.h"
+#include "session/SharedIcons.h"
 #include "menuwindow/TTarnwick.h"
 #include "fakes/QuietItemServices.h"
 #include "platform/win32/Unicode.h"

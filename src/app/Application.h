@@ -4,7 +4,7 @@
 
 #include "activation/Activation.h"
 #include "activation/WindowHotkeys.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "platform/Platform.h"
 #include "ui/WindowControls.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "contextmenu/ContextMenu.h"
 #include "platform/Dialogs.h"
 #include "ui/WindowControls.h"

@@ -7,7 +7,7 @@
 #include "model/Font.h"
 #include "model/Geometry.h"
 #include "platform/Canvas.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "contextmenu/ContextCommands.h"
 #include "contextmenu/ContextMenu.h"
 #include "platform/Platform.h"

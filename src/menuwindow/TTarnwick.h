@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "menuwindow/Launcher.h"
 #include "menuwindow/MenuGeometry.h"
 #include "menuwindow/MenuPainter.h"

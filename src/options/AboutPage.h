@@ -8,7 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "ui/Control.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

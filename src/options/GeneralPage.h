@@ -6,7 +6,7 @@
 #include "model/Settings.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "options/KeyNames.h"
 #include "platform/Platform.h"
 #include "ui/WindowControls.h"

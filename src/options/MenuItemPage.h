@@ -7,7 +7,7 @@
 #include "options/ItemEditor.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

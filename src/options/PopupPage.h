@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/Window.h"
 #include "ui/CheckList.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {

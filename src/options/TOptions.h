@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activation/Activation.h"
-#include "app/Session.h"
+#include "session/Session.h"
 #include "options/AboutPage.h"
 #include "options/DisplayPage.h"
 #include "options/GeneralPage.h"

@@ -6,7 +6,7 @@
 #include "model/Geometry.h"
 #include "model/ItemTable.h"
 #include "model/MenuList.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

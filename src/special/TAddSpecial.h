@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "platform/Platform.h"
 #include "special/SpecialItems.h"
 #include "ui/ColorSwatch.h"

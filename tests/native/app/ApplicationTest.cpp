@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/QuietItemServices.h"
 #include "storage/IniFile.h"

@@ -4,7 +4,7 @@
 
 #include "fakes/FakePlatform.h"
 #include "fakes/MenuWindowFixture.h"
-#include "menuwindow/SharedIcons.h"
+#include "session/SharedIcons.h"
 
 namespace tarnwick {
 namespace {

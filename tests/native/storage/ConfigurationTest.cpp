@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 #include <string>
 #include <vector>

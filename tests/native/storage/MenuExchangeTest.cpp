@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/QuietItemServices.h"
 

@@ -1,4 +1,4 @@
-#include "menuwindow/SharedIcons.h"
+#include "session/SharedIcons.h"
 
 #include "model/Text.h"
 

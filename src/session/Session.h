@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "menuwindow/SharedIcons.h"
+#include "session/SharedIcons.h"
 #include "model/ItemTable.h"
 #include "model/MenuList.h"
 #include "model/Settings.h"
@@ -12,7 +12,7 @@
 #include "storage/ConfigurationFile.h"
 #include "storage/IniFile.h"
 #include "storage/MenuExchange.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "options/LanguageFile.h"
+#include "session/LanguageFile.h"
 
 namespace tarnwick {
 

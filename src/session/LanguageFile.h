@@ -3,7 +3,7 @@
 #include <string>
 
 #include "storage/IniFile.h"
-#include "ui/LanguageTexts.h"
+#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

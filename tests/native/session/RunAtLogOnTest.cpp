@@ -1,4 +1,4 @@
-#include "activation/RunAtLogOn.h"
+#include "session/RunAtLogOn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/Session.h"
+#include "session/Session.h"
 
 #include <algorithm>
 
-#include "activation/RunAtLogOn.h"
+#include "session/RunAtLogOn.h"
 #include "model/Text.h"
-#include "options/LanguageFile.h"
+#include "session/LanguageFile.h"
 #include "storage/AtomicFile.h"
 #include "storage/Configuration.h"
 #include "storage/IniFile.h"
