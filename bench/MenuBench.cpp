@@ -49,20 +49,22 @@ template <typename Run>
 void CountAllocations(benchmark::State& state, Run run) {
   const size_t before = g_allocations.load();
   run();
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_tick"] = benchmark::Counter(
+      static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 // Three monitors in a row, one left of the primary (negative coordinates) and one right of it.
-const std::vector<Rect> kThreeMonitors{{-1920, 0, 0, 1080}, {0, 0, 1280, 800}, {1280, 0, 2560, 1024}};
+const std::vector<Rect> kThreeMonitors{
+    {-1920, 0, 0, 1080}, {0, 0, 1280, 800}, {1280, 0, 2560, 1024}};
 
 // A menu of 20 columns and 50 rows holding 1,000 items, as a configuration file.
 std::string LargeMenu() {
-  std::string text = "[Setting]\nVersion=2.0\n[Menu]\nBig=0\n[Menu Column]\nBig=20\n[Menu Row]\nBig=50\n";
+  std::string text =
+      "[Setting]\nVersion=2.0\n[Menu]\nBig=0\n[Menu Column]\nBig=20\n[Menu Row]\nBig=50\n";
   for (int i = 0; i < 1000; ++i) {
-    text += "[Program number " + std::to_string(i) + "]\nExec=C:\\Program Files\\Tool " + std::to_string(i % 37) +
-            "\\tool.exe\nIcon=" + std::to_string(i % 30) + "\nColumn=" + std::to_string(i % 20) +
-            "\nRow=" + std::to_string(i / 20) + "\n";
+    text += "[Program number " + std::to_string(i) + "]\nExec=C:\\Program Files\\Tool " +
+            std::to_string(i % 37) + "\\tool.exe\nIcon=" + std::to_string(i % 30) +
+            "\nColumn=" + std::to_string(i % 20) + "\nRow=" + std::to_string(i / 20) + "\n";
   }
   return text;
 }
@@ -79,7 +81,8 @@ struct Running {
 };
 
 void BM_DecideTick(benchmark::State& state) {
-  const std::array<bool, kTriggerCount> enabled{true, true, true, true, true, true, true, true, true, false};
+  const std::array<bool, kTriggerCount> enabled{true, true, true, true, true,
+                                                true, true, true, true, false};
   TickInput in;
   in.screen = {1280, 800};
   in.triggerEnabled = &enabled;
@@ -99,7 +102,8 @@ BENCHMARK(BM_DecideTick);
 // whole desktop along the primary's bottom row: it crosses outer and inner edges, and at the
 // outer ones the guards are asked.
 void BM_DecideTickThreeMonitors(benchmark::State& state) {
-  const std::array<bool, kTriggerCount> enabled{true, true, true, true, true, true, true, true, true, false};
+  const std::array<bool, kTriggerCount> enabled{true, true, true, true, true,
+                                                true, true, true, true, false};
   fakes::FakeScreen guards;
   TickInput in;
   in.screen = {1280, 800};
@@ -188,11 +192,12 @@ BENCHMARK(BM_RemoveRowCommand)->Unit(benchmark::kMicrosecond);
 // its place, appended at the end). The page's boxes are written too, as the options window does.
 struct FullTable {
   FullTable() {
-    std::string text = "[Setting]\nVersion=2.0\n[Menu]\nBig=0\n[Menu Column]\nBig=50\n[Menu Row]\nBig=100\n";
+    std::string text =
+        "[Setting]\nVersion=2.0\n[Menu]\nBig=0\n[Menu Column]\nBig=50\n[Menu Row]\nBig=100\n";
     for (int i = 0; i < 5000; ++i) {
-      text += "[Program number " + std::to_string(i) + "]\nExec=C:\\Tools\\tool" + std::to_string(i % 37) +
-              ".exe\nIcon=" + std::to_string(i % 29) + "\nColumn=" + std::to_string(i % 50) +
-              "\nRow=" + std::to_string(i / 50) + "\n";
+      text += "[Program number " + std::to_string(i) + "]\nExec=C:\\Tools\\tool" +
+              std::to_string(i % 37) + ".exe\nIcon=" + std::to_string(i % 29) +
+              "\nColumn=" + std::to_string(i % 50) + "\nRow=" + std::to_string(i / 50) + "\n";
     }
     fake.files.files[fake.ConfigPath()] = text;
     app = std::make_unique<Application>(fake.platform);
@@ -216,7 +221,8 @@ BENCHMARK(BM_ItemEditorLoad5000)->Unit(benchmark::kMicrosecond);
 void BM_ItemEditorCommit5000(benchmark::State& state) {
   FullTable full;
   TOptions& options = full.app->Options();
-  fakes::FakeEditBox& parameters = *full.fake.windows.Find("Tarnwick")->editBoxes.at(MenuItemPage::kParameters);
+  fakes::FakeEditBox& parameters =
+      *full.fake.windows.Find("Tarnwick")->editBoxes.at(MenuItemPage::kParameters);
   int n = 0;
   options.EditCell({25, 50, 0});
   for (auto _ : state) {

@@ -57,14 +57,15 @@ Item SampleItem(int index, int menuId, SampleExtras extras) {
     case 2:
     case 3:
       item.Description = std::string(program.name) + " " + std::to_string(index);
-      item.ProgramFile = "C:\\Program Files\\" + std::string(program.vendor) + "\\" +
-                         std::string(program.exe);
+      item.ProgramFile =
+          "C:\\Program Files\\" + std::string(program.vendor) + "\\" + std::string(program.exe);
       item.StartIn = "D:\\Work\\Repo " + std::to_string(index);
       item.Parameters = WithNumber(program.parameters, index);
       item.IconLocation = "Default Icon";
       break;
     case 4:
-      item.Description = "Report " + std::to_string(2000 + index % 25) + "-" + std::to_string(index);
+      item.Description =
+          "Report " + std::to_string(2000 + index % 25) + "-" + std::to_string(index);
       item.ProgramFile = "D:\\Documents\\Reports\\Report " + std::to_string(index) + ".docx";
       item.IconLocation = "C:\\Windows\\System32\\shell32.dll";
       item.IconIndex = 1;
@@ -78,7 +79,8 @@ Item SampleItem(int index, int menuId, SampleExtras extras) {
       break;
     case 6:
       item.Description = "Wiki page " + std::to_string(index);
-      item.ProgramFile = "https://intranet.example/wiki/index.php?title=Page_" + std::to_string(index);
+      item.ProgramFile =
+          "https://intranet.example/wiki/index.php?title=Page_" + std::to_string(index);
       item.IconLocation = "Default Icon";
       break;
     case 7:
@@ -89,7 +91,8 @@ Item SampleItem(int index, int menuId, SampleExtras extras) {
       break;
     default:
       item.Description = "Caf\xC3\xA9 notes " + std::to_string(index);
-      item.ProgramFile = "C:\\Users\\Ren\xC3\xA9\\Notes\\caf\xC3\xA9 " + std::to_string(index) + ".txt";
+      item.ProgramFile =
+          "C:\\Users\\Ren\xC3\xA9\\Notes\\caf\xC3\xA9 " + std::to_string(index) + ".txt";
       item.IconLocation = "Default Icon";
       item.DisableAfterRun = true;
       break;
@@ -127,8 +130,12 @@ std::string SampleConfigurationBytes(int itemCount, const AnsiCodePage& ansi, Sa
 LoadedConfiguration::LoadedConfiguration(const AnsiCodePage& ansi)
     : m_quiet(ansi), session(m_quiet.platform, m_hotkeys) {}
 
-void LoadConfiguration(const std::string& bytes, LoadedConfiguration& loaded) { loaded.session.LoadBytes(bytes); }
+void LoadConfiguration(const std::string& bytes, LoadedConfiguration& loaded) {
+  loaded.session.LoadBytes(bytes);
+}
 
-std::string SaveConfiguration(const LoadedConfiguration& loaded) { return loaded.session.SavedBytes(); }
+std::string SaveConfiguration(const LoadedConfiguration& loaded) {
+  return loaded.session.SavedBytes();
+}
 
 }  // namespace tarnwick::bench

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "session/Session.h"
 #include "fakes/QuietItemServices.h"
 #include "model/ItemTable.h"
 #include "model/MenuList.h"
 #include "model/Settings.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Icons.h"
+#include "session/Session.h"
 
 namespace tarnwick::bench {
 

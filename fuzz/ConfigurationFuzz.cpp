@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "fakes/Cp1252CodePage.h"
-#include "session/Session.h"
 #include "fakes/QuietItemServices.h"
 #include "model/ItemTable.h"
+#include "session/Session.h"
 #include "storage/Configuration.h"
 #include "storage/TextEncoding.h"
 
@@ -49,8 +49,9 @@ void LoadWithBothLoaders(std::string_view bytes, const AnsiCodePage& ansi) {
 
 void Check(bool condition, const char* what, std::string_view a, std::string_view b) {
   if (condition) return;
-  std::fprintf(stderr, "%s\n--- first (%zu bytes):\n%.*s\n--- second (%zu bytes):\n%.*s\n", what, a.size(),
-               static_cast<int>(a.size()), a.data(), b.size(), static_cast<int>(b.size()), b.data());
+  std::fprintf(stderr, "%s\n--- first (%zu bytes):\n%.*s\n--- second (%zu bytes):\n%.*s\n", what,
+               a.size(), static_cast<int>(a.size()), a.data(), b.size(), static_cast<int>(b.size()),
+               b.data());
   std::abort();
 }
 

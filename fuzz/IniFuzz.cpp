@@ -20,7 +20,8 @@ std::string Rewrite(const IniFile& file) {
   for (const IniSection& section : file.Sections()) {
     writer.Section(section.Name());
     for (const std::string& key : section.KeyNames()) {
-      if (const std::optional<std::string_view> value = section.FindView(key)) writer.Write(key, *value);
+      if (const std::optional<std::string_view> value = section.FindView(key))
+        writer.Write(key, *value);
     }
   }
   return writer.Text();

@@ -6,7 +6,8 @@
 //     once through SharedIcons (as the program does) and once straight into the list, so that
 //     the two differ only in icon sharing. Also the images in the list and the growth of the
 //     process's private memory.
-//  2. The whole in-process start-up as the program runs it (Application::Start: options window, menu window with
+//  2. The whole in-process start-up as the program runs it (Application::Start: options window,
+//  menu window with
 //     the same 500 items, context menu, add-special dialog), with sharing, as shipped. The
 //     program has no switch to turn sharing off, so the unshared start-up is given as this
 //     plus the difference of the two loads in 1.
@@ -30,15 +31,15 @@
 #include <string>
 #include <vector>
 
+#include "Win32BenchPlatform.h"
 #include "app/Application.h"
-#include "session/SharedIcons.h"
-#include "menuwindow/TTarnwick.h"
 #include "fakes/QuietItemServices.h"
+#include "menuwindow/TTarnwick.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/Win32Icons.h"
+#include "session/SharedIcons.h"
 #include "storage/Configuration.h"
 #include "storage/IniFile.h"
-#include "Win32BenchPlatform.h"
 
 namespace tarnwick::bench {
 namespace {
@@ -57,7 +58,8 @@ void PumpMessages() {
 size_t PrivateBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
-  if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+  if (!GetProcessMemoryInfo(GetCurrentProcess(),
+                            reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                             sizeof counters)) {
     return 0;
   }
@@ -76,8 +78,8 @@ std::string Configuration(const std::vector<std::string>& programs, int columns,
     std::snprintf(item, sizeof item, "[Item %04d]\r\nExec=", i);
     ini += item;
     ini += programs[static_cast<size_t>(i % kPrograms)];
-    std::snprintf(item, sizeof item, "\r\nIcon=Default Icon\r\nColumn=%d\r\nRow=%d\r\nType=0\r\n", i / rows,
-                  i % rows);
+    std::snprintf(item, sizeof item, "\r\nIcon=Default Icon\r\nColumn=%d\r\nRow=%d\r\nType=0\r\n",
+                  i / rows, i % rows);
     ini += item;
   }
   return ini;
@@ -114,8 +116,9 @@ double BenchLoading(const std::string& text, int runs) {
       times.push_back(last.milliseconds);
     }
     medians[shared ? 0 : 1] = Median(times);
-    std::printf("load 500 items of 20 programs, %-9s %8.1f ms, %3d images, private memory +%zu KiB\n",
-                shared ? "shared:" : "unshared:", Median(times), last.images, last.privateBytes / 1024);
+    std::printf(
+        "load 500 items of 20 programs, %-9s %8.1f ms, %3d images, private memory +%zu KiB\n",
+        shared ? "shared:" : "unshared:", Median(times), last.images, last.privateBytes / 1024);
   }
   return medians[1] - medians[0];
 }
@@ -133,8 +136,10 @@ void BenchStartup(const std::string& folder, int runs, double unsharedExtra) {
     }
     PumpMessages();
   }
-  std::printf("start-up with those 500 items, shared:  %8.1f ms (unshared, by the load difference: %.1f ms)\n",
-              Median(times), Median(times) + unsharedExtra);
+  std::printf(
+      "start-up with those 500 items, shared:  %8.1f ms (unshared, by the load difference: %.1f "
+      "ms)\n",
+      Median(times), Median(times) + unsharedExtra);
 }
 
 void BenchShowAndPaint(const std::string& folder, int runs) {
@@ -157,10 +162,11 @@ void BenchShowAndPaint(const std::string& folder, int runs) {
     menu.HideMenu();
   }
   PumpMessages();
-  std::printf("20 x 50 menu of 1,000 items: ShowMenuAt %.1f ms, full paint %.1f ms, together %.1f ms "
-              "(window %d x %d)\n",
-              Median(shows), Median(paints), Median(shows) + Median(paints), menu.Grid().WindowSize().width,
-              menu.Grid().WindowSize().height);
+  std::printf(
+      "20 x 50 menu of 1,000 items: ShowMenuAt %.1f ms, full paint %.1f ms, together %.1f ms "
+      "(window %d x %d)\n",
+      Median(shows), Median(paints), Median(shows) + Median(paints), menu.Grid().WindowSize().width,
+      menu.Grid().WindowSize().height);
 }
 
 bool WriteText(const fs::path& path, const std::string& text) {
@@ -174,7 +180,8 @@ int Run(int runs) {
   std::wstring self(32768, L'\0');
   self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
   const fs::path tarnwick = fs::path(self).parent_path() / L"Tarnwick.exe";
-  const fs::path folder = fs::temp_directory_path() / (L"tarnwick-menu-bench-" + std::to_wstring(GetCurrentProcessId()));
+  const fs::path folder = fs::temp_directory_path() /
+                          (L"tarnwick-menu-bench-" + std::to_wstring(GetCurrentProcessId()));
   std::error_code error;
   fs::create_directories(folder, error);
   std::vector<std::string> programs;

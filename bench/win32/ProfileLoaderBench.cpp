@@ -31,7 +31,8 @@ class ProfileReader {
  public:
   explicit ProfileReader(std::wstring path) : m_path(std::move(path)) {}
 
-  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) {
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) {
     wchar_t value[2048];
     GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(fallback).c_str(),
                              value, 2048, m_path.c_str());
@@ -46,7 +47,8 @@ class ProfileReader {
   std::vector<std::string> KeyNames(std::string_view section) {
     const std::wstring wideSection = Widen(section);
     return List([&](wchar_t* buffer, DWORD size) {
-      return GetPrivateProfileStringW(wideSection.c_str(), nullptr, L"", buffer, size, m_path.c_str());
+      return GetPrivateProfileStringW(wideSection.c_str(), nullptr, L"", buffer, size,
+                                      m_path.c_str());
     });
   }
   std::vector<std::string> SectionNames() {
@@ -75,7 +77,8 @@ class ProfileReader {
 };
 
 bool IsReservedExactly(const std::string& name) {
-  for (const char* reserved : {"Setting", "Menu", "Menu Column", "Menu Row", "Popup Enabled", "Popup"}) {
+  for (const char* reserved :
+       {"Setting", "Menu", "Menu Column", "Menu Row", "Popup Enabled", "Popup"}) {
     if (name == reserved) return true;
   }
   return false;
@@ -119,9 +122,11 @@ void ProfileLoad(ProfileReader& ini, LoadedConfiguration& loaded) {
   for (int i = 0; i < kTriggerCount; ++i) {
     s.TriggerEnabled[i] = ini.ReadBool("Popup Enabled", TriggerNames[i], s.TriggerEnabled[i]);
   }
-  for (int i = 0; i < kTriggerCount; ++i) s.TriggerMenuIds[i] = ini.ReadInt("Popup", TriggerNames[i], 0);
+  for (int i = 0; i < kTriggerCount; ++i)
+    s.TriggerMenuIds[i] = ini.ReadInt("Popup", TriggerNames[i], 0);
 
-  for (const std::string& name : ini.KeyNames("Menu")) loaded.menus.Add(name, ini.ReadInt("Menu", name, -1));
+  for (const std::string& name : ini.KeyNames("Menu"))
+    loaded.menus.Add(name, ini.ReadInt("Menu", name, -1));
   if (loaded.menus.Count() == 0) loaded.menus.Add(kDefaultMenuName, 0);
 
   ItemTable& items = loaded.table;
@@ -141,7 +146,8 @@ void ProfileLoad(ProfileReader& ini, LoadedConfiguration& loaded) {
     item.HotkeyModifiers = ini.ReadInt(section, "Mod", 0);
     item.HotkeyKey = ini.ReadInt(section, "KeyCode", 0);
     item.DisableAfterRun = ini.ReadBool(section, "Disable", false);
-    item.ItemColor = static_cast<Color>(ini.ReadInt(section, "Color", static_cast<int32_t>(s.Text)));
+    item.ItemColor =
+        static_cast<Color>(ini.ReadInt(section, "Color", static_cast<int32_t>(s.Text)));
     item.Column = ini.ReadInt(section, "Column", 0);
     item.Row = ini.ReadInt(section, "Row", 0);
     item.MenuId = ini.ReadInt(section, "Type", items.CurrentMenuId());

@@ -32,7 +32,8 @@ int wmain(int argc, wchar_t** argv) {
       tarnwick::bench::SampleConfigurationBytes(static_cast<int>(items), ansi,
                                                 tarnwick::bench::SampleExtras::None));
   if (!written) {
-    std::fprintf(stderr, "tarnwick_sample_file: %s: %s\n", written.path.c_str(), written.reason.c_str());
+    std::fprintf(stderr, "tarnwick_sample_file: %s: %s\n", written.path.c_str(),
+                 written.reason.c_str());
     return 1;
   }
   return 0;

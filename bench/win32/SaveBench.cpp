@@ -44,12 +44,13 @@ double Median(std::vector<double> values) {
 }
 
 int Run(int itemCount, int runs) {
-  const fs::path folder =
-      fs::temp_directory_path() / (L"tarnwick-save-bench-" + std::to_wstring(GetCurrentProcessId()));
+  const fs::path folder = fs::temp_directory_path() /
+                          (L"tarnwick-save-bench-" + std::to_wstring(GetCurrentProcessId()));
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
-    std::fprintf(stderr, "cannot create %s: %s\n", Narrow(folder.wstring()).c_str(), error.message().c_str());
+    std::fprintf(stderr, "cannot create %s: %s\n", Narrow(folder.wstring()).c_str(),
+                 error.message().c_str());
     return 1;
   }
   const std::string path = Narrow((folder / kConfigFileName).wstring());
@@ -90,14 +91,19 @@ int Run(int itemCount, int runs) {
     unchanged.push_back(Milliseconds(Clock::now() - again));
   }
 
-  const bool filesRight = saved && files.ReadWhole(path) == last && files.ReadWhole(store.BackupPath()) == previous;
-  std::printf("save of %d items (%zu bytes), median of %d saves, in %s\n", itemCount, last.size(), runs,
-              Narrow(folder.wstring()).c_str());
+  const bool filesRight =
+      saved && files.ReadWhole(path) == last && files.ReadWhole(store.BackupPath()) == previous;
+  std::printf("save of %d items (%zu bytes), median of %d saves, in %s\n", itemCount, last.size(),
+              runs, Narrow(folder.wstring()).c_str());
   std::printf("  text (ConfigurationText)                               %9.2f ms\n", Median(texts));
-  std::printf("  encoding in the ANSI code page                         %9.2f ms\n", Median(encodings));
-  std::printf("  file step: read previous, write .bak, write the file   %9.2f ms\n", Median(fileSteps));
-  std::printf("  whole save with the backup step                        %9.2f ms\n", Median(wholes));
-  std::printf("  file step of unchanged bytes (read, compare, no write) %9.2f ms\n", Median(unchanged));
+  std::printf("  encoding in the ANSI code page                         %9.2f ms\n",
+              Median(encodings));
+  std::printf("  file step: read previous, write .bak, write the file   %9.2f ms\n",
+              Median(fileSteps));
+  std::printf("  whole save with the backup step                        %9.2f ms\n",
+              Median(wholes));
+  std::printf("  file step of unchanged bytes (read, compare, no write) %9.2f ms\n",
+              Median(unchanged));
   if (!filesRight) std::printf("  THE FILES ON THE DISK ARE NOT WHAT THE SAVES WROTE\n");
 
   fs::remove_all(folder, error);
@@ -108,7 +114,8 @@ int Run(int itemCount, int runs) {
 }  // namespace tarnwick::bench
 
 int wmain(int argc, wchar_t** argv) {
-  const int items = argc > 1 ? std::max(0, static_cast<int>(std::wcstol(argv[1], nullptr, 10))) : 20000;
+  const int items =
+      argc > 1 ? std::max(0, static_cast<int>(std::wcstol(argv[1], nullptr, 10))) : 20000;
   const int runs = argc > 2 ? std::max(1, static_cast<int>(std::wcstol(argv[2], nullptr, 10))) : 15;
   return tarnwick::bench::Run(items, runs);
 }

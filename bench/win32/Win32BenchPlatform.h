@@ -49,7 +49,9 @@ class FolderHost final : public ApplicationHost {
 // Errors go to the console; every dialog is cancelled.
 class PrintedDialogs final : public NoDialogs {
  public:
-  void ShowError(const std::string& message) override { std::fprintf(stderr, "error: %s\n", message.c_str()); }
+  void ShowError(const std::string& message) override {
+    std::fprintf(stderr, "error: %s\n", message.c_str());
+  }
   void LogError(const std::string& message) override { ShowError(message); }
 };
 
@@ -71,8 +73,8 @@ struct Win32Platform {
   Win32Shortcuts shortcuts;
   // A benchmark never touches the user's log-on list.
   fakes::FakeRunList runList;
-  Platform platform{host, files, codePage, dialogs, windows, screen, hotkeys, icons, measure, shell, tray, shortcuts,
-                    runList};
+  Platform platform{host,  files,   codePage, dialogs, windows,   screen, hotkeys,
+                    icons, measure, shell,    tray,    shortcuts, runList};
 };
 
 }  // namespace tarnwick::bench

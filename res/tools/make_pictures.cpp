@@ -80,367 +80,139 @@ const std::map<char, Rgba> kPalette = {
 // Glyphs, in image-list order.
 
 const Picture kPlus = {
-    "................",
-    "................",
-    "......KKKK......",
-    "......KHGK......",
-    "......KHGK......",
-    "......KHGK......",
-    "..KKKKKHGKKKKK..",
-    "..KHHHHHGGGGGK..",
-    "..KGGGGGGGGGnK..",
-    "..KKKKKHnKKKKK..",
-    "......KHnK......",
-    "......KHnK......",
-    "......KGnK......",
-    "......KKKK......",
-    "................",
-    "................",
+    "................", "................", "......KKKK......", "......KHGK......",
+    "......KHGK......", "......KHGK......", "..KKKKKHGKKKKK..", "..KHHHHHGGGGGK..",
+    "..KGGGGGGGGGnK..", "..KKKKKHnKKKKK..", "......KHnK......", "......KHnK......",
+    "......KGnK......", "......KKKK......", "................", "................",
 };
 
 const Picture kBrowseArrow = {
-    "................",
-    ".......KKKKKKKK.",
-    ".......KWWWWWWK.",
-    "........KWWWWWK.",
-    ".........KWWWWK.",
-    "........KWWWWWK.",
-    ".......KWWWKWWK.",
-    "......KWWWK.KWK.",
-    ".....KWWWK...KK.",
-    "....KWWWK.......",
-    "...KWWWK........",
-    "..KWWWK.........",
-    ".KWWWK..........",
-    ".KWWK...........",
-    ".KKK............",
-    "................",
+    "................", ".......KKKKKKKK.", ".......KWWWWWWK.", "........KWWWWWK.",
+    ".........KWWWWK.", "........KWWWWWK.", ".......KWWWKWWK.", "......KWWWK.KWK.",
+    ".....KWWWK...KK.", "....KWWWK.......", "...KWWWK........", "..KWWWK.........",
+    ".KWWWK..........", ".KWWK...........", ".KKK............", "................",
 };
 
 const Picture kCross = {
-    "................",
-    "................",
-    "..KKK......KKK..",
-    "..KPRK....KPRK..",
-    "..KRRRK..KPRrK..",
-    "...KRRRKKPRrK...",
-    "....KRRRPRrK....",
-    ".....KRRRrK.....",
-    ".....KPRRRK.....",
-    "....KPRrKRRK....",
-    "...KPRrK.KRRK...",
-    "..KPRrK...KRRK..",
-    "..KRrK.....KRrK.",
-    "..KKK.......KKK.",
-    "................",
-    "................",
+    "................", "................", "..KKK......KKK..", "..KPRK....KPRK..",
+    "..KRRRK..KPRrK..", "...KRRRKKPRrK...", "....KRRRPRrK....", ".....KRRRrK.....",
+    ".....KPRRRK.....", "....KPRrKRRK....", "...KPRrK.KRRK...", "..KPRrK...KRRK..",
+    "..KRrK.....KRrK.", "..KKK.......KKK.", "................", "................",
 };
 
 const Picture kTwoColumns = {
-    "................",
-    ".KKKKKKK.KKKKKK.",
-    ".KcccccK.KccccK.",
-    ".KBBBBBK.KBBBBK.",
-    ".KKKKKKK.KKKKKK.",
-    ".KcccccK.KccccK.",
-    ".KBBBBBK.KBBBBK.",
-    ".KKKKKKK.KKKKKK.",
-    ".KcccccK.KccccK.",
-    ".KBBBBBK.KBBBBK.",
-    ".KKKKKKK.KKKKKK.",
-    ".KcccccK.KccccK.",
-    ".KBBBBBK.KBBBBK.",
-    ".KKKKKKK.KKKKKK.",
-    "................",
-    "................",
+    "................", ".KKKKKKK.KKKKKK.", ".KcccccK.KccccK.", ".KBBBBBK.KBBBBK.",
+    ".KKKKKKK.KKKKKK.", ".KcccccK.KccccK.", ".KBBBBBK.KBBBBK.", ".KKKKKKK.KKKKKK.",
+    ".KcccccK.KccccK.", ".KBBBBBK.KBBBBK.", ".KKKKKKK.KKKKKK.", ".KcccccK.KccccK.",
+    ".KBBBBBK.KBBBBK.", ".KKKKKKK.KKKKKK.", "................", "................",
 };
 
 const Picture kCircularArrow = {
-    "................",
-    "................",
-    ".....KKKKK.KK...",
-    "....KRRRRRKRK...",
-    "...KRRKKKRRRK...",
-    "..KRRK...KRRK...",
-    "..KRK...KRRRK...",
-    "..KRK...KKKKK...",
-    "..KRK...........",
-    "..KRRK....KK....",
-    "...KRRKKKKRRK...",
-    "....KRRRRRRK....",
-    ".....KKKKKK.....",
-    "................",
-    "................",
-    "................",
+    "................", "................", ".....KKKKK.KK...", "....KRRRRRKRK...",
+    "...KRRKKKRRRK...", "..KRRK...KRRK...", "..KRK...KRRRK...", "..KRK...KKKKK...",
+    "..KRK...........", "..KRRK....KK....", "...KRRKKKKRRK...", "....KRRRRRRK....",
+    ".....KKKKKK.....", "................", "................", "................",
 };
 
 const Picture kPadlock = {
-    "................",
-    ".....KKKKKK.....",
-    "....KvwwwwvK....",
-    "...KvKKKKKKvK...",
-    "...KwK....KgK...",
-    "...KwK....KgK...",
-    "..KKKKKKKKKKKK..",
-    "..KeYYYYYYYYYK..",
-    "..KYYYYKKYYYyK..",
-    "..KYYYYKKYYYyK..",
-    "..KYYYYKKYYYyK..",
-    "..KYYYYYYYYYyK..",
-    "..KYYYYYYYYYyK..",
-    "..KyyyyyyyyyyK..",
-    "..KKKKKKKKKKKK..",
-    "................",
+    "................", ".....KKKKKK.....", "....KvwwwwvK....", "...KvKKKKKKvK...",
+    "...KwK....KgK...", "...KwK....KgK...", "..KKKKKKKKKKKK..", "..KeYYYYYYYYYK..",
+    "..KYYYYKKYYYyK..", "..KYYYYKKYYYyK..", "..KYYYYKKYYYyK..", "..KYYYYYYYYYyK..",
+    "..KYYYYYYYYYyK..", "..KyyyyyyyyyyK..", "..KKKKKKKKKKKK..", "................",
 };
 
 // A door in its frame, in wood; the other doors recolour it.
 const Picture kDoor = {
-    "................",
-    "..KKKKKKKKKKKK..",
-    "..KooooooooooK..",
-    "..KoKKKKKKKKoK..",
-    "..KoKTOOOOOKoK..",
-    "..KoKTooooOKoK..",
-    "..KoKToOOTOKoK..",
-    "..KoKToTTTOKoK..",
-    "..KoKTOOOOOKoK..",
-    "..KoKTOOOOeKoK..",
-    "..KoKTOOOOYKoK..",
-    "..KoKTooooOKoK..",
-    "..KoKToOOTOKoK..",
-    "..KoKToTTTOKoK..",
-    "..KKKKKKKKKKKK..",
-    "................",
+    "................", "..KKKKKKKKKKKK..", "..KooooooooooK..", "..KoKKKKKKKKoK..",
+    "..KoKTOOOOOKoK..", "..KoKTooooOKoK..", "..KoKToOOTOKoK..", "..KoKToTTTOKoK..",
+    "..KoKTOOOOOKoK..", "..KoKTOOOOeKoK..", "..KoKTOOOOYKoK..", "..KoKTooooOKoK..",
+    "..KoKToOOTOKoK..", "..KoKToTTTOKoK..", "..KKKKKKKKKKKK..", "................",
 };
 
 const Picture kGear = {
-    "................",
-    "......KKKK......",
-    "..KK..KwvK..KK..",
-    ".KwvKKwvvgKKvgK.",
-    ".KvvvvvvvvvvvgK.",
-    "..KvvvgKKgvvgK..",
-    "..KvvgK..KgvgK..",
-    "KKwvvK....KvggKK",
-    "KwvvvK....KvvggK",
-    "..KvvgK..KvvgK..",
-    "..KvvvgKKvvggK..",
-    ".KwvvvvvvvvgggK.",
-    ".KvgKKvvvgKKggK.",
-    "..KK..KvgK..KK..",
-    "......KKKK......",
-    "................",
+    "................", "......KKKK......", "..KK..KwvK..KK..", ".KwvKKwvvgKKvgK.",
+    ".KvvvvvvvvvvvgK.", "..KvvvgKKgvvgK..", "..KvvgK..KgvgK..", "KKwvvK....KvggKK",
+    "KwvvvK....KvvggK", "..KvvgK..KvvgK..", "..KvvvgKKvvggK..", ".KwvvvvvvvvgggK.",
+    ".KvgKKvvvgKKggK.", "..KK..KvgK..KK..", "......KKKK......", "................",
 };
 
 const Picture kExclamation = {
-    "................",
-    ".....KKKKKK.....",
-    "....KYYYYYYK....",
-    "...KYYYKKYYYK...",
-    "..KYYYYKKYYYYK..",
-    ".KYYYYYKKYYYYYK.",
-    ".KYYYYYKKYYYYYK.",
-    ".KYYYYYKKYYYYYK.",
-    ".KYYYYYKKYYYYYK.",
-    ".KYYYYYYYYYYYyK.",
-    ".KYYYYYKKYYYYyK.",
-    "..KYYYYKKYYYyK..",
-    "...KYYYYYYyyK...",
-    "....KyyyyyyK....",
-    ".....KKKKKK.....",
-    "................",
+    "................", ".....KKKKKK.....", "....KYYYYYYK....", "...KYYYKKYYYK...",
+    "..KYYYYKKYYYYK..", ".KYYYYYKKYYYYYK.", ".KYYYYYKKYYYYYK.", ".KYYYYYKKYYYYYK.",
+    ".KYYYYYKKYYYYYK.", ".KYYYYYYYYYYYyK.", ".KYYYYYKKYYYYyK.", "..KYYYYKKYYYyK..",
+    "...KYYYYYYyyK...", "....KyyyyyyK....", ".....KKKKKK.....", "................",
 };
 
 const Picture kBox = {
-    "................",
-    ".KKKKKKKKKKKKKK.",
-    ".KggggggggggggK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KgWWWWWWWWWWWK.",
-    ".KKKKKKKKKKKKKK.",
-    "................",
+    "................", ".KKKKKKKKKKKKKK.", ".KggggggggggggK.", ".KgWWWWWWWWWWWK.",
+    ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.",
+    ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.",
+    ".KgWWWWWWWWWWWK.", ".KgWWWWWWWWWWWK.", ".KKKKKKKKKKKKKK.", "................",
 };
 
 // Drawn over kBox; '.' leaves the box showing.
 const Picture kTick = {
-    "................",
-    "................",
-    "................",
-    "...........Rr...",
-    "..........RRr...",
-    ".........RRr....",
-    "...Rr...RRr.....",
-    "...RRr.RRr......",
-    "....RRRRr.......",
-    ".....RRr........",
-    "......r.........",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
+    "................", "................", "................", "...........Rr...",
+    "..........RRr...", ".........RRr....", "...Rr...RRr.....", "...RRr.RRr......",
+    "....RRRRr.......", ".....RRr........", "......r.........", "................",
+    "................", "................", "................", "................",
 };
 
 const Picture kFloppy = {
-    "................",
-    ".KKKKKKKKKKKKK..",
-    ".KBKwwwwwwKcBK..",
-    ".KBKwwwwKwKBBK..",
-    ".KBKwwwwKwKBBK..",
-    ".KBKwwwwwwKBBK..",
-    ".KBBKKKKKKBBBK..",
-    ".KBBBBBBBBBBBK..",
-    ".KBKKKKKKKKKBK..",
-    ".KBKWWWWWWWKBK..",
-    ".KBKWddddWWKBK..",
-    ".KBKWWWWWWWKBK..",
-    ".KBKWddddWWKBK..",
-    ".KbKWWWWWWWKbK..",
-    ".KKKKKKKKKKKKK..",
-    "................",
+    "................", ".KKKKKKKKKKKKK..", ".KBKwwwwwwKcBK..", ".KBKwwwwKwKBBK..",
+    ".KBKwwwwKwKBBK..", ".KBKwwwwwwKBBK..", ".KBBKKKKKKBBBK..", ".KBBBBBBBBBBBK..",
+    ".KBKKKKKKKKKBK..", ".KBKWWWWWWWKBK..", ".KBKWddddWWKBK..", ".KBKWWWWWWWKBK..",
+    ".KBKWddddWWKBK..", ".KbKWWWWWWWKbK..", ".KKKKKKKKKKKKK..", "................",
 };
 
 const Picture kTriangleLeft = {
-    "................",
-    "................",
-    "..........KK....",
-    "........KKcK....",
-    "......KKcBBK....",
-    "....KKcBBBBK....",
-    "..KKcBBBBBBK....",
-    "..KcBBBBBBBK....",
-    "..KbBBBBBBBK....",
-    "..KKbbBBBBBK....",
-    "....KKbbBBBK....",
-    "......KKbbBK....",
-    "........KKbK....",
-    "..........KK....",
-    "................",
-    "................",
+    "................", "................", "..........KK....", "........KKcK....",
+    "......KKcBBK....", "....KKcBBBBK....", "..KKcBBBBBBK....", "..KcBBBBBBBK....",
+    "..KbBBBBBBBK....", "..KKbbBBBBBK....", "....KKbbBBBK....", "......KKbbBK....",
+    "........KKbK....", "..........KK....", "................", "................",
 };
 
 const Picture kTriangleRight = {
-    "................",
-    "................",
-    "....KK..........",
-    "....KcKK........",
-    "....KcBBKK......",
-    "....KcBBBBKK....",
-    "....KcBBBBBBKK..",
-    "....KcBBBBBBBK..",
-    "....KBBBBBBBbK..",
-    "....KBBBBBbbKK..",
-    "....KBBBbbKK....",
-    "....KBbbKK......",
-    "....KbKK........",
-    "....KK..........",
-    "................",
-    "................",
+    "................", "................", "....KK..........", "....KcKK........",
+    "....KcBBKK......", "....KcBBBBKK....", "....KcBBBBBBKK..", "....KcBBBBBBBK..",
+    "....KBBBBBBBbK..", "....KBBBBBbbKK..", "....KBBBbbKK....", "....KBbbKK......",
+    "....KbKK........", "....KK..........", "................", "................",
 };
 
 const Picture kMinimised = {
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    "................",
-    ".KKKKKKKKKKKKKK.",
-    ".KcBBBBBBBKWKWK.",
-    ".KBBBBBBBBKKKKK.",
-    ".KKKKKKKKKKKKKK.",
-    "................",
-    "................",
+    "................", "................", "................", "................",
+    "................", "................", "................", "................",
+    "................", "................", ".KKKKKKKKKKKKKK.", ".KcBBBBBBBKWKWK.",
+    ".KBBBBBBBBKKKKK.", ".KKKKKKKKKKKKKK.", "................", "................",
 };
 
 const Picture kOverlapping = {
-    "................",
-    "......KKKKKKKKK.",
-    "......KcBBBBBBK.",
-    "......KKKKKKKKK.",
-    "......KWWWWWWWK.",
-    ".KKKKKKKKKWWWWK.",
-    ".KcBBBBBBKWWWWK.",
-    ".KKKKKKKKKWWWWK.",
-    ".KWWWWWWWKKKKKK.",
-    ".KWWWWWWWK......",
-    ".KWWWWWWWK......",
-    ".KWWWWWWWK......",
-    ".KWWWWWWWK......",
-    ".KKKKKKKKK......",
-    "................",
-    "................",
+    "................", "......KKKKKKKKK.", "......KcBBBBBBK.", "......KKKKKKKKK.",
+    "......KWWWWWWWK.", ".KKKKKKKKKWWWWK.", ".KcBBBBBBKWWWWK.", ".KKKKKKKKKWWWWK.",
+    ".KWWWWWWWKKKKKK.", ".KWWWWWWWK......", ".KWWWWWWWK......", ".KWWWWWWWK......",
+    ".KWWWWWWWK......", ".KKKKKKKKK......", "................", "................",
 };
 
 const Picture kFullWindow = {
-    "................",
-    ".KKKKKKKKKKKKKK.",
-    ".KcBBBBBBBBBBBK.",
-    ".KBBBBBBBBBBBBK.",
-    ".KKKKKKKKKKKKKK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KWWWWWWWWWWWWK.",
-    ".KKKKKKKKKKKKKK.",
-    "................",
-    "................",
+    "................", ".KKKKKKKKKKKKKK.", ".KcBBBBBBBBBBBK.", ".KBBBBBBBBBBBBK.",
+    ".KKKKKKKKKKKKKK.", ".KWWWWWWWWWWWWK.", ".KWWWWWWWWWWWWK.", ".KWWWWWWWWWWWWK.",
+    ".KWWWWWWWWWWWWK.", ".KWWWWWWWWWWWWK.", ".KWWWWWWWWWWWWK.", ".KWWWWWWWWWWWWK.",
+    ".KWWWWWWWWWWWWK.", ".KKKKKKKKKKKKKK.", "................", "................",
 };
 
 // Key caps: a raised cap and a pressed one, each with a 5x7 letter laid on top.
 const Picture kKeyRaised = {
-    "................",
-    "..KKKKKKKKKKKK..",
-    ".KWWWWWWWWWWWwK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KWwwwwwwwwwwvK.",
-    ".KwvvvvvvvvvvgK.",
-    ".KggggggggggggK.",
-    "..KKKKKKKKKKKK..",
-    "................",
-    "................",
+    "................", "..KKKKKKKKKKKK..", ".KWWWWWWWWWWWwK.", ".KWwwwwwwwwwwvK.",
+    ".KWwwwwwwwwwwvK.", ".KWwwwwwwwwwwvK.", ".KWwwwwwwwwwwvK.", ".KWwwwwwwwwwwvK.",
+    ".KWwwwwwwwwwwvK.", ".KWwwwwwwwwwwvK.", ".KWwwwwwwwwwwvK.", ".KwvvvvvvvvvvgK.",
+    ".KggggggggggggK.", "..KKKKKKKKKKKK..", "................", "................",
 };
 
 const Picture kKeyPressed = {
-    "................",
-    "................",
-    "..KKKKKKKKKKKK..",
-    ".KddddddddddddK.",
-    ".KdggggggggggvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KdgvvvvvvvvvvK.",
-    ".KvvvvvvvvvvvvK.",
-    "..KKKKKKKKKKKK..",
-    "................",
-    "................",
+    "................", "................", "..KKKKKKKKKKKK..", ".KddddddddddddK.",
+    ".KdggggggggggvK.", ".KdgvvvvvvvvvvK.", ".KdgvvvvvvvvvvK.", ".KdgvvvvvvvvvvK.",
+    ".KdgvvvvvvvvvvK.", ".KdgvvvvvvvvvvK.", ".KdgvvvvvvvvvvK.", ".KdgvvvvvvvvvvK.",
+    ".KvvvvvvvvvvvvK.", "..KKKKKKKKKKKK..", "................", "................",
 };
 
 const Picture kLetterW = {"K...K", "K...K", "K...K", "K.K.K", "K.K.K", "KK.KK", "K...K"};
@@ -453,83 +225,39 @@ const Picture kLetterS = {".KKKK", "K....", "K....", ".KKK.", "....K", "....K", 
 // the mouse pointer.
 
 const Picture kIcon32 = {
-    "................................",
-    ".LLLLLLLLLLLLLLLLLLLLLLLLLLLLLD.",
-    ".LLLLLLLLLLLLLLLLLLLLLLLLLLLLDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkhhhhhskkhhhhhskkhhhhhskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhssssskkhssssskkhssssskkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkhhhhhskkhhhhhskk22222skkDD.",
-    ".LLkkhCCCCskkhCCCCskk21111skkDD.",
-    ".LLkkhCCCCskkhCCCCskk21111skkDD.",
-    ".LLkkhCCCCskkhCCCCskk21111skkDD.",
-    ".LLkkhCCCCskkhCCCCskk21111skkDD.",
-    ".LLkkhssssskkhssssskk23333skkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkhhhhhskkhhhhhskkhhhhhskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
-    ".LLkkhssssskkhssssskkhssssskkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
-    ".LDDDDDDDDDDDDDDDDDDDDDDDDDDDDD.",
-    ".LDDDDDDDDDDDDDDDDDDDDDDDDDDDDD.",
-    "................................",
+    "................................", ".LLLLLLLLLLLLLLLLLLLLLLLLLLLLLD.",
+    ".LLLLLLLLLLLLLLLLLLLLLLLLLLLLDD.", ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
+    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.", ".LLkkhhhhhskkhhhhhskkhhhhhskkDD.",
+    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.", ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
+    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.", ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
+    ".LLkkhssssskkhssssskkhssssskkDD.", ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
+    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.", ".LLkkhhhhhskkhhhhhskk22222skkDD.",
+    ".LLkkhCCCCskkhCCCCskk21111skkDD.", ".LLkkhCCCCskkhCCCCskk21111skkDD.",
+    ".LLkkhCCCCskkhCCCCskk21111skkDD.", ".LLkkhCCCCskkhCCCCskk21111skkDD.",
+    ".LLkkhssssskkhssssskk23333skkDD.", ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
+    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.", ".LLkkhhhhhskkhhhhhskkhhhhhskkDD.",
+    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.", ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
+    ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.", ".LLkkhCCCCskkhCCCCskkhCCCCskkDD.",
+    ".LLkkhssssskkhssssskkhssssskkDD.", ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.",
+    ".LLkkkkkkkkkkkkkkkkkkkkkkkkkkDD.", ".LDDDDDDDDDDDDDDDDDDDDDDDDDDDDD.",
+    ".LDDDDDDDDDDDDDDDDDDDDDDDDDDDDD.", "................................",
 };
 
 const Picture kIcon16 = {
-    "LLLLLLLLLLLLLLLD",
-    "LkkkkkkkkkkkkkDD",
-    "LkhCCkhCCkhCCkDD",
-    "LkCCCkCCCkCCCkDD",
-    "LkCCskCCskCCskDD",
-    "LkkkkkkkkkkkkkDD",
-    "LkhCCkhCCk211kDD",
-    "LkCCCkCCCk111kDD",
-    "LkCCskCCsk113kDD",
-    "LkkkkkkkkkkkkkDD",
-    "LkhCCkhCCkhCCkDD",
-    "LkCCCkCCCkCCCkDD",
-    "LkCCskCCskCCskDD",
-    "LkkkkkkkkkkkkkDD",
-    "LDDDDDDDDDDDDDDD",
-    "LDDDDDDDDDDDDDDD",
+    "LLLLLLLLLLLLLLLD", "LkkkkkkkkkkkkkDD", "LkhCCkhCCkhCCkDD", "LkCCCkCCCkCCCkDD",
+    "LkCCskCCskCCskDD", "LkkkkkkkkkkkkkDD", "LkhCCkhCCk211kDD", "LkCCCkCCCk111kDD",
+    "LkCCskCCsk113kDD", "LkkkkkkkkkkkkkDD", "LkhCCkhCCkhCCkDD", "LkCCCkCCCkCCCkDD",
+    "LkCCskCCskCCskDD", "LkkkkkkkkkkkkkDD", "LDDDDDDDDDDDDDDD", "LDDDDDDDDDDDDDDD",
 };
 
 // The mouse pointer laid over the icons, its tip on the lit cell.
 const Picture kPointer32 = {
-    "K.......",
-    "KK......",
-    "KWK.....",
-    "KWWK....",
-    "KWWWK...",
-    "KWWWWK..",
-    "KWWWWWK.",
-    "KWWWWWWK",
-    "KWWWKKKK",
-    "KWKKWK..",
-    "KK.KWWK.",
-    "....KWWK",
-    ".....KK.",
+    "K.......", "KK......", "KWK.....", "KWWK....", "KWWWK...", "KWWWWK..", "KWWWWWK.",
+    "KWWWWWWK", "KWWWKKKK", "KWKKWK..", "KK.KWWK.", "....KWWK", ".....KK.",
 };
 
 const Picture kPointer16 = {
-    "K...",
-    "KK..",
-    "KWK.",
-    "KWWK",
-    "KWKK",
-    "KK..",
+    "K...", "KK..", "KWK.", "KWWK", "KWKK", "KK..",
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -565,40 +293,41 @@ Picture FilledBox(int rows) {
 
 std::vector<Picture> Glyphs() {
   const Picture magentaDoor = Recolour(kDoor, {{'T', 'M'}, {'O', 'm'}, {'o', 'q'}});
-  const Picture greyDoor = Recolour(kDoor, {{'T', 'w'}, {'O', 'g'}, {'o', 'd'}, {'e', 'W'}, {'Y', 'v'}});
+  const Picture greyDoor =
+      Recolour(kDoor, {{'T', 'w'}, {'O', 'g'}, {'o', 'd'}, {'e', 'W'}, {'Y', 'v'}});
   const auto raised = [](const Picture& letter) { return Overlay(kKeyRaised, letter, 5, 3); };
   const auto pressed = [](const Picture& letter) { return Overlay(kKeyPressed, letter, 6, 5); };
   return {
-      kPlus,                        // 0
-      kBrowseArrow,                 // 1
-      kCross,                       // 2
-      kTwoColumns,                  // 3
-      kCircularArrow,               // 4
-      kPadlock,                     // 5
-      magentaDoor,                  // 6
-      kGear,                        // 7
-      kExclamation,                 // 8
-      kDoor,                        // 9
-      kBox,                         // 10
-      Overlay(kBox, kTick, 0, 0),   // 11
-      kFloppy,                      // 12
-      FilledBox(4),                 // 13
-      FilledBox(8),                 // 14
-      FilledBox(12),                // 15
-      kTriangleLeft,                // 16
-      kTriangleRight,               // 17
-      kMinimised,                   // 18
-      kOverlapping,                 // 19
-      kFullWindow,                  // 20
-      raised(kLetterW),             // 21
-      pressed(kLetterW),            // 22
-      raised(kLetterC),             // 23
-      pressed(kLetterC),            // 24
-      raised(kLetterA),             // 25
-      pressed(kLetterA),            // 26
-      raised(kLetterS),             // 27
-      pressed(kLetterS),            // 28
-      greyDoor,                     // 29
+      kPlus,                       // 0
+      kBrowseArrow,                // 1
+      kCross,                      // 2
+      kTwoColumns,                 // 3
+      kCircularArrow,              // 4
+      kPadlock,                    // 5
+      magentaDoor,                 // 6
+      kGear,                       // 7
+      kExclamation,                // 8
+      kDoor,                       // 9
+      kBox,                        // 10
+      Overlay(kBox, kTick, 0, 0),  // 11
+      kFloppy,                     // 12
+      FilledBox(4),                // 13
+      FilledBox(8),                // 14
+      FilledBox(12),               // 15
+      kTriangleLeft,               // 16
+      kTriangleRight,              // 17
+      kMinimised,                  // 18
+      kOverlapping,                // 19
+      kFullWindow,                 // 20
+      raised(kLetterW),            // 21
+      pressed(kLetterW),           // 22
+      raised(kLetterC),            // 23
+      pressed(kLetterC),           // 24
+      raised(kLetterA),            // 25
+      pressed(kLetterA),           // 26
+      raised(kLetterS),            // 27
+      pressed(kLetterS),           // 28
+      greyDoor,                    // 29
   };
 }
 
@@ -621,7 +350,8 @@ bool Check(const Picture& picture, int width, int height, const char* name) {
   }
   for (size_t y = 0; y < picture.size(); ++y) {
     if (static_cast<int>(picture[y].size()) != width) {
-      std::fprintf(stderr, "row %zu of %s has %zu pixels, not %d\n", y, name, picture[y].size(), width);
+      std::fprintf(stderr, "row %zu of %s has %zu pixels, not %d\n", y, name, picture[y].size(),
+                   width);
       return false;
     }
     for (char c : picture[y]) {
@@ -723,7 +453,8 @@ std::vector<std::uint8_t> EncodeStrip(const std::vector<Picture>& glyphs) {
 
 bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return static_cast<bool>(out);
 }
@@ -747,7 +478,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = true;
-  for (size_t i = 0; i < glyphs.size(); ++i) ok &= Check(glyphs[i], 16, 16, ("glyph " + std::to_string(i)).c_str());
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    ok &= Check(glyphs[i], 16, 16, ("glyph " + std::to_string(i)).c_str());
   const Picture icon32 = Overlay(kIcon32, kPointer32, 24, 16);
   const Picture icon16 = Overlay(kIcon16, kPointer16, 11, 7);
   ok &= Check(icon32, 32, 32, "the 32x32 icon") && Check(icon16, 16, 16, "the 16x16 icon");

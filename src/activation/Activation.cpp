@@ -4,13 +4,16 @@
 
 namespace tarnwick {
 
-void Activation::Attach(Window& trayWindow, MenuWindowControl& menu, ContextMenuControl& contextMenu) {
+void Activation::Attach(Window& trayWindow, MenuWindowControl& menu,
+                        ContextMenuControl& contextMenu) {
   m_trayWindow = &trayWindow;
   m_menu = &menu;
   m_contextMenu = &contextMenu;
 }
 
-void Activation::StartTriggerMonitor() { m_trayWindow->StartTimer(kTriggerTimerId, kTriggerIntervalMs); }
+void Activation::StartTriggerMonitor() {
+  m_trayWindow->StartTimer(kTriggerTimerId, kTriggerIntervalMs);
+}
 
 void Activation::Timer(int timerId) {
   if (timerId == kTriggerTimerId) Tick();
@@ -86,7 +89,8 @@ void Activation::RetryTrayIcon() {
 
 void Activation::RestoreLockedMenu() {
   // A locked menu was hidden when activation went off; it comes back where it was.
-  if (m_session.Flags().MenuLocked) m_menu->ShowMenuAt(m_menu->Anchor().x, m_menu->Anchor().y, kNoTrigger);
+  if (m_session.Flags().MenuLocked)
+    m_menu->ShowMenuAt(m_menu->Anchor().x, m_menu->Anchor().y, kNoTrigger);
 }
 
 void Activation::StopTrayRetry() {
@@ -104,7 +108,8 @@ void Activation::TrayClick(MouseButton button) {
     } else if (options.TriggerEnabled[kTriggerTrayLeftClick]) {
       m_menu->ShowMenuAt(cursor.x, cursor.y, kTriggerTrayLeftClick);
     }
-  } else if (button == MouseButton::Right && options.TrayMenu && options.TriggerEnabled[kTriggerTrayRightClick]) {
+  } else if (button == MouseButton::Right && options.TrayMenu &&
+             options.TriggerEnabled[kTriggerTrayRightClick]) {
     m_menu->ShowMenuAt(cursor.x, cursor.y, kTriggerTrayRightClick);
   }
 }

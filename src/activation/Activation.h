@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/Session.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {

@@ -53,8 +53,9 @@ TickActions DecideTick(const TickInput& in) {
   TickActions out;
   const bool insideMenu = in.menuBounds.Contains(in.cursor);
   const bool insideContext = in.contextBounds.Contains(in.cursor);
-  const DesktopSides sides = in.allMonitors && !in.monitors.empty() ? SidesOnMonitors(in.cursor, in.monitors)
-                                                                     : SidesOnPrimary(in.cursor, in.screen);
+  const DesktopSides sides = in.allMonitors && !in.monitors.empty()
+                                 ? SidesOnMonitors(in.cursor, in.monitors)
+                                 : SidesOnPrimary(in.cursor, in.screen);
 
   out.raiseMenu = in.menuLocked && !in.dialogOpen && !in.contextVisible && in.menuVisible;
 
@@ -73,7 +74,8 @@ TickActions DecideTick(const TickInput& in) {
 
   if (!in.popupsDisabled && !menuShowing && in.triggerEnabled != nullptr) {
     for (int trigger = kTriggerBottomRight; trigger <= kTriggerTop; ++trigger) {
-      if ((*in.triggerEnabled)[static_cast<size_t>(trigger)] && OnTrigger(trigger, sides, in.excludeCorners)) {
+      if ((*in.triggerEnabled)[static_cast<size_t>(trigger)] &&
+          OnTrigger(trigger, sides, in.excludeCorners)) {
         out.showTrigger = trigger;
         break;
       }
@@ -83,7 +85,8 @@ TickActions DecideTick(const TickInput& in) {
   // must not pop anything up. The menu comes at the first tick after the release, if the
   // cursor is still there.
   if (out.showTrigger >= 0 && in.guards != nullptr) {
-    if (in.guards->MouseButtonHeld() || (in.fullscreenGuard && in.guards->ForegroundIsFullscreen())) {
+    if (in.guards->MouseButtonHeld() ||
+        (in.fullscreenGuard && in.guards->ForegroundIsFullscreen())) {
       out.showTrigger = -1;
     }
   }

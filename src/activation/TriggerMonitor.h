@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "model/Settings.h"
 #include "model/Geometry.h"
+#include "model/Settings.h"
 #include "platform/Screen.h"
 
 namespace tarnwick {

@@ -36,8 +36,8 @@ void Application::Start() {
   m_menuWindow->ShowResting();
   // Both made before either window, as each command of the one may open the other.
   m_addSpecial = std::make_unique<TAddSpecial>(m_platform, m_session, *m_menuWindow);
-  m_contextMenu =
-      std::make_unique<TAMenu>(m_platform, m_session, *m_menuWindow, *this, *m_addSpecial, *m_options);
+  m_contextMenu = std::make_unique<TAMenu>(m_platform, m_session, *m_menuWindow, *this,
+                                           *m_addSpecial, *m_options);
   m_contextMenu->FormCreate();
   m_menuWindow->AttachContextMenu(*m_contextMenu);
   m_addSpecial->FormCreate();

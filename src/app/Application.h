@@ -4,8 +4,8 @@
 
 #include "activation/Activation.h"
 #include "activation/WindowHotkeys.h"
-#include "session/Session.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {

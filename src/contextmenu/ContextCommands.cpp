@@ -12,7 +12,9 @@ namespace {
 bool Always(const ContextMenuState&) { return true; }
 // Room for one more row (20 pixels), or one more column (at least 100 pixels and its grooves).
 bool RoomForARow(const ContextMenuState& s) { return s.screen.height >= s.menuWindow.height + 20; }
-bool RoomForAColumn(const ContextMenuState& s) { return s.screen.width >= s.menuWindow.width + 110; }
+bool RoomForAColumn(const ContextMenuState& s) {
+  return s.screen.width >= s.menuWindow.width + 110;
+}
 bool OnACell(const ContextMenuState& s) { return s.hot.column != -1 && s.hot.row != -1; }
 bool OnARowOfSeveral(const ContextMenuState& s) { return s.rows >= 2 && s.hot.row != -1; }
 bool OnAColumnOfSeveral(const ContextMenuState& s) { return s.columns >= 2 && s.hot.column != -1; }
@@ -76,11 +78,13 @@ ContextCommands::ContextCommands(Session& session, Dialogs& dialogs, MenuWindowC
       m_addSpecial(addSpecial),
       m_editor(editor) {}
 
-std::vector<ContextEntry> ContextCommands::Entries(const ContextMenuState& state, const LanguageTexts& texts) {
+std::vector<ContextEntry> ContextCommands::Entries(const ContextMenuState& state,
+                                                   const LanguageTexts& texts) {
   std::vector<ContextEntry> entries;
   for (const Row& row : kRows) {
     if (!row.offered(state)) continue;
-    entries.push_back({row.command, row.command ? texts.Text(row.textKey) : std::string(kBarCaption), row.image});
+    entries.push_back(
+        {row.command, row.command ? texts.Text(row.textKey) : std::string(kBarCaption), row.image});
   }
   return entries;
 }
@@ -111,7 +115,9 @@ void ContextCommands::AddFiles(const CommandTarget& target) {
   m_menu.RefreshIfVisible();
 }
 
-void ContextCommands::OpenAddSpecial(const CommandTarget& target) { m_addSpecial.Open(target.cell, target.menuId); }
+void ContextCommands::OpenAddSpecial(const CommandTarget& target) {
+  m_addSpecial.Open(target.cell, target.menuId);
+}
 
 void ContextCommands::AddColumn(const CommandTarget& target) {
   if (!m_session.Menus().HasMenu(target.menuId)) return;
@@ -172,7 +178,9 @@ void ContextCommands::Enable(const CommandTarget&) {
   m_application.EnableActivation();
 }
 
-void ContextCommands::Options(const CommandTarget&) { m_application.ShowOptions(OptionsPage::General); }
+void ContextCommands::Options(const CommandTarget&) {
+  m_application.ShowOptions(OptionsPage::General);
+}
 
 void ContextCommands::Save(const CommandTarget&) { m_session.Save(); }
 

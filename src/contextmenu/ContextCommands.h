@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "session/Session.h"
 #include "contextmenu/ContextMenu.h"
 #include "platform/Dialogs.h"
+#include "session/Session.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {
@@ -22,11 +22,13 @@ struct CommandTarget {
 // disagree.
 class ContextCommands {
  public:
-  ContextCommands(Session& session, Dialogs& dialogs, MenuWindowControl& menu, ApplicationControl& application,
-                  AddSpecialControl& addSpecial, ItemEditorControl& editor);
+  ContextCommands(Session& session, Dialogs& dialogs, MenuWindowControl& menu,
+                  ApplicationControl& application, AddSpecialControl& addSpecial,
+                  ItemEditorControl& editor);
 
   // The entries the state allows, in display order.
-  static std::vector<ContextEntry> Entries(const ContextMenuState& state, const LanguageTexts& texts);
+  static std::vector<ContextEntry> Entries(const ContextMenuState& state,
+                                           const LanguageTexts& texts);
   void Run(ContextCommand command, const CommandTarget& target);
 
  private:

@@ -30,25 +30,28 @@ Rect ContextEntryRect(size_t index, Size window) {
 }
 
 int ContextEntryAt(Point client, Size window) {
-  if (client.x <= 1 || client.x >= window.width - 2 || client.y <= 1 || client.y >= window.height - 2) return -1;
+  if (client.x <= 1 || client.x >= window.width - 2 || client.y <= 1 ||
+      client.y >= window.height - 2)
+    return -1;
   return (client.y - 1) / kContextEntryHeight;
 }
 
-void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index, bool hot,
-                       const ContextColors& colors) {
+void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index,
+                       bool hot, const ContextColors& colors) {
   const int top = kContextEntryHeight * static_cast<int>(index);
   if (entry.caption == kBarCaption) {
     canvas.Line({window.width - 5, top + 9}, {3, top + 9}, EdgeDark, 1);
     canvas.Line({window.width - 5, top + 11}, {3, top + 11}, EdgeLight, 1);
   } else {
     canvas.TextInRect(ContextEntryRect(index, window), {kCaptionX, top + 4}, entry.caption,
-                      hot ? colors.highlightText : colors.text, hot ? colors.highlight : colors.background);
+                      hot ? colors.highlightText : colors.text,
+                      hot ? colors.highlight : colors.background);
   }
   if (entry.image != -1) canvas.DrawImage(entry.image, {kPictureX, top + 3});
 }
 
-void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries, int hotEntry,
-                      const ContextColors& colors, const FontSpec& font) {
+void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,
+                      int hotEntry, const ContextColors& colors, const FontSpec& font) {
   const Rect client{0, 0, window.width, window.height};
   canvas.FillRect(client, colors.background);
   DrawRaisedFrame(canvas, client);
@@ -61,7 +64,8 @@ void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntr
 std::optional<ContextHover::Change> ContextHover::Move(Point client, Size window,
                                                        const std::vector<ContextEntry>& entries) {
   int index = ContextEntryAt(client, window);
-  if (index >= static_cast<int>(entries.size()) || (index >= 0 && entries[index].IsBar())) index = -1;
+  if (index >= static_cast<int>(entries.size()) || (index >= 0 && entries[index].IsBar()))
+    index = -1;
   if (index == m_hot) return std::nullopt;
   const Change change{m_hot, index};
   m_hot = index;

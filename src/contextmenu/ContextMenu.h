@@ -71,11 +71,11 @@ struct ContextColors {
 };
 
 // The whole window: background, raised frame, every entry (the hot one highlighted).
-void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries, int hotEntry,
-                      const ContextColors& colors, const FontSpec& font);
+void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,
+                      int hotEntry, const ContextColors& colors, const FontSpec& font);
 // One entry, for the hover: highlighted or not.
-void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index, bool hot,
-                       const ContextColors& colors);
+void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index,
+                       bool hot, const ContextColors& colors);
 
 // The hover of the open context menu, entry by entry.
 class ContextHover {

@@ -4,8 +4,9 @@
 
 namespace tarnwick {
 
-TAMenu::TAMenu(Platform& platform, Session& session, MenuWindowControl& menu, ApplicationControl& application,
-               AddSpecialControl& addSpecial, ItemEditorControl& editor)
+TAMenu::TAMenu(Platform& platform, Session& session, MenuWindowControl& menu,
+               ApplicationControl& application, AddSpecialControl& addSpecial,
+               ItemEditorControl& editor)
     : m_platform(platform),
       m_session(session),
       m_menu(menu),
@@ -69,7 +70,8 @@ void TAMenu::Hide() {
 
 void TAMenu::FormPaint(Canvas& canvas) {
   m_window->RaiseToTop();
-  PaintContextMenu(canvas, WindowSize(), m_entries, m_hover.HotEntry(), Colors(), m_session.Texts().Font);
+  PaintContextMenu(canvas, WindowSize(), m_entries, m_hover.HotEntry(), Colors(),
+                   m_session.Texts().Font);
 }
 
 void TAMenu::FormMouseMove(Point point) {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "session/Session.h"
 #include "contextmenu/ContextCommands.h"
 #include "contextmenu/ContextMenu.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {
@@ -17,8 +17,8 @@ namespace tarnwick {
 // at the bottom-right pixel.
 class TAMenu final : public WindowEvents, public ContextMenuControl {
  public:
-  TAMenu(Platform& platform, Session& session, MenuWindowControl& menu, ApplicationControl& application,
-         AddSpecialControl& addSpecial, ItemEditorControl& editor);
+  TAMenu(Platform& platform, Session& session, MenuWindowControl& menu,
+         ApplicationControl& application, AddSpecialControl& addSpecial, ItemEditorControl& editor);
   void FormCreate();
   Window& FormWindow() { return *m_window; }
 

@@ -45,7 +45,8 @@ int ModifiersOfShortcutHotkey(uint16_t hotkey) {
   return ((flags & 1) ? 4 : 0) | ((flags & 2) ? 2 : 0) | ((flags & 4) ? 1 : 0);
 }
 
-Item ItemFromFile(const std::string& path, bool getShortcut, Shortcuts& shortcuts, Color textColor) {
+Item ItemFromFile(const std::string& path, bool getShortcut, Shortcuts& shortcuts,
+                  Color textColor) {
   Item item;
   item.Description = DescriptionFromPath(path);
   item.ProgramFile = path;

@@ -30,8 +30,8 @@ Cell MenuGrid::HitTest(Point point, int windowHeight) const {
   return {};
 }
 
-std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns, TextMeasure& measure,
-                                     const FontSpec& font) {
+std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns,
+                                     TextMeasure& measure, const FontSpec& font) {
   std::vector<int> widths(static_cast<size_t>(std::max(columns, 0)), 50);
   for (const Item& item : table.Items()) {
     if (item.MenuId != menuId || item.Column < 0 || item.Column >= columns) continue;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "model/Geometry.h"
 #include "model/ItemTable.h"
 #include "platform/Canvas.h"
-#include "model/Geometry.h"
 
 namespace tarnwick {
 
@@ -33,8 +33,8 @@ struct MenuGrid {
 
 // Each column is as wide as its widest label, at least 50, plus 50. A separator is measured by
 // its caption when that is wider, else by its description.
-std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns, TextMeasure& measure,
-                                     const FontSpec& font);
+std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns,
+                                     TextMeasure& measure, const FontSpec& font);
 
 // Opens down and to the right of the point, flips up and left where the menu would cross the
 // bottom or right screen edge, and never starts above or left of the screen.

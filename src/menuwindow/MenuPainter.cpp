@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/RaisedFrame.h"
 #include "model/Names.h"
+#include "ui/RaisedFrame.h"
 
 namespace tarnwick {
 
@@ -20,8 +20,8 @@ const Item* ItemInCell(const MenuView& view, Cell cell) {
 
 // Caption and picture of an item in rect, the caption from (left + 28, top + dy + 2) and
 // the picture from (left + 1, top + dy + 1); dy makes up for a rect raised by a pixel.
-void DrawCaption(Canvas& canvas, const MenuView& view, const Item& item, const Rect& rect, int dy, Color text,
-                 Color fill) {
+void DrawCaption(Canvas& canvas, const MenuView& view, const Item& item, const Rect& rect, int dy,
+                 Color text, Color fill) {
   const std::string caption = StripDuplicateNumber(item.Description, view.hideDupNo);
   canvas.TextInRect(rect, {rect.left + 28, rect.top + dy + 2}, caption, text, fill);
   if (item.ImageIndex >= 0 && item.ImageIndex < view.imageCount) {
@@ -34,8 +34,8 @@ void DrawSeparator(Canvas& canvas, const MenuView& view, const Item& item, const
   canvas.Line({rect.right - 5, rect.top + 11}, {rect.left + 3, rect.top + 11}, EdgeLight, 1);
   canvas.SetFont(kSeparatorFont);
   const int width = canvas.TextWidth(item.Parameters);
-  canvas.OpaqueText({rect.left + (rect.Width() - width) / 2, rect.top + 5}, item.Parameters, item.ItemColor,
-                    view.colors.background);
+  canvas.OpaqueText({rect.left + (rect.Width() - width) / 2, rect.top + 5}, item.Parameters,
+                    item.ItemColor, view.colors.background);
   canvas.SetFont(view.font);
 }
 
@@ -99,8 +99,8 @@ void PaintPlainCell(Canvas& canvas, const MenuView& view, Cell cell) {
 void PaintDropMarker(Canvas& canvas, const MenuView& view, Cell cell, Color color) {
   if (!view.grid.Contains(cell)) return;
   const int y = view.grid.RowTop(cell.row) + 1;
-  canvas.Line({view.grid.WidthAfterColumn(cell.column) + 2, y}, {view.grid.WidthAfterColumn(cell.column - 1) - 2, y},
-              color, 1);
+  canvas.Line({view.grid.WidthAfterColumn(cell.column) + 2, y},
+              {view.grid.WidthAfterColumn(cell.column - 1) - 2, y}, color, 1);
 }
 
 }  // namespace tarnwick

@@ -62,7 +62,8 @@ void TTarnwick::ApplyDisplaySettings() {
 void TTarnwick::ComputeColumnWidths() {
   const int menuId = m_table.CurrentMenuId();
   const int columns = std::max(m_table.ColumnsOf(menuId), 1);
-  m_grid.columnWidths = tarnwick::ComputeColumnWidths(m_table, menuId, columns, m_platform.measure, m_menuFont);
+  m_grid.columnWidths =
+      tarnwick::ComputeColumnWidths(m_table, menuId, columns, m_platform.measure, m_menuFont);
   m_grid.rows = std::max(m_table.RowsOf(menuId), 1);
 }
 
@@ -134,14 +135,9 @@ void TTarnwick::HideMenu() {
 
 MenuView TTarnwick::View() const {
   const Rect bounds = m_window->Bounds();
-  return MenuView{m_table,
-                  m_grid,
-                  m_table.CurrentMenuId(),
-                  {bounds.Width(), bounds.Height()},
-                  m_colors,
-                  m_menuFont,
-                  m_session.Options().HideDupNo,
-                  m_platform.icons.ImageCount()};
+  return MenuView{
+      m_table,  m_grid,     m_table.CurrentMenuId(),       {bounds.Width(), bounds.Height()},
+      m_colors, m_menuFont, m_session.Options().HideDupNo, m_platform.icons.ImageCount()};
 }
 
 void TTarnwick::FormPaint(Canvas& canvas) {
@@ -159,7 +155,9 @@ void TTarnwick::FormPaint(Canvas& canvas) {
 
 // ---- Mouse ----
 
-bool TTarnwick::ContextMenuVisible() const { return m_contextMenu != nullptr && m_contextMenu->IsVisible(); }
+bool TTarnwick::ContextMenuVisible() const {
+  return m_contextMenu != nullptr && m_contextMenu->IsVisible();
+}
 
 void TTarnwick::FormMouseMove(Point point) {
   if (!IsMenuVisible() || ContextMenuVisible()) return;
@@ -225,8 +223,7 @@ void TTarnwick::FormMouseUp(MouseButton button, Point point) {
 void TTarnwick::LaunchItem(size_t position) {
   const Item item = m_table.At(position);
   switch (m_launcher.Launch(item, m_previousForeground, m_session.Flags().PopupsDisabled)) {
-    case AfterLaunch::Nothing:
-      break;
+    case AfterLaunch::Nothing: break;
     case AfterLaunch::EndApplication:
       // The close runs from the message loop; nothing here may touch a window after it.
       m_application.CloseApplication();
@@ -241,7 +238,8 @@ void TTarnwick::LaunchItem(size_t position) {
 // ---- Files and hotkeys ----
 
 void TTarnwick::AddItemFromFile(const std::string& path, int column, int row, int menuId) {
-  Item item = ItemFromFile(path, m_session.Options().GetShortcut, m_platform.shortcuts, m_colors.text);
+  Item item =
+      ItemFromFile(path, m_session.Options().GetShortcut, m_platform.shortcuts, m_colors.text);
   item.Column = column;
   item.Row = row;
   item.MenuId = menuId;

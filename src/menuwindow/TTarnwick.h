@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "session/Session.h"
 #include "menuwindow/Launcher.h"
 #include "menuwindow/MenuGeometry.h"
 #include "menuwindow/MenuPainter.h"
 #include "menuwindow/PointerGesture.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {

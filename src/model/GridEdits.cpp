@@ -18,8 +18,10 @@ void CloseGap(ItemTable& table, int menuId, Axis axis, int removed) {
   for (size_t position = 0; position < table.Count(); ++position) {
     const Item& item = table.At(position);
     if (item.MenuId != menuId) continue;
-    if (axis == Axis::Rows && item.Row > removed) table.MoveItem(position, item.Column, item.Row - 1);
-    if (axis == Axis::Columns && item.Column > removed) table.MoveItem(position, item.Column - 1, item.Row);
+    if (axis == Axis::Rows && item.Row > removed)
+      table.MoveItem(position, item.Column, item.Row - 1);
+    if (axis == Axis::Columns && item.Column > removed)
+      table.MoveItem(position, item.Column - 1, item.Row);
   }
 }
 
@@ -50,7 +52,8 @@ void DragCell(ItemTable& table, int menuId, Cell source, Cell target) {
 
 void RemoveRow(ItemTable& table, int menuId, int row) {
   // The column count is read anew each time, as the removals cannot change it.
-  for (int column = 0; column < table.ColumnsOf(menuId); ++column) table.RemoveItemAt(column, row, menuId);
+  for (int column = 0; column < table.ColumnsOf(menuId); ++column)
+    table.RemoveItemAt(column, row, menuId);
   CloseGap(table, menuId, Axis::Rows, row);
   // A menu of no rows could not be shown or clicked again.
   int& rows = table.RowsOf(menuId);

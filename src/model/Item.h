@@ -32,12 +32,12 @@ struct Item {
 };
 
 enum class ItemKind {
-  Separator,      // "separator": Parameters is its caption
-  Exit,           // "exit": ends the application
-  WindowMessage,  // "send": Parameters holds class;title;message;wParam;lParam
-  FakeEmpty,      // empty: a placeholder that only occupies a cell
-  FreeCellMarker, // exactly "Empty": never written to the file
-  Program,        // anything else: opened through the shell
+  Separator,       // "separator": Parameters is its caption
+  Exit,            // "exit": ends the application
+  WindowMessage,   // "send": Parameters holds class;title;message;wParam;lParam
+  FakeEmpty,       // empty: a placeholder that only occupies a cell
+  FreeCellMarker,  // exactly "Empty": never written to the file
+  Program,         // anything else: opened through the shell
 };
 
 ItemKind KindOf(std::string_view programFile);

@@ -54,7 +54,8 @@ void ItemTable::Vacate(const Item& item) {
 int ItemTable::ResolveImageIndex(const Item& item) {
   if (const auto number = ParseInt(item.IconLocation)) return *number;
   if (item.ProgramFile == "Exit") return kExitImageIndex;
-  if (EqualsIgnoreCase(item.IconLocation, "default icon")) return m_icons.AddAssociatedIcon(item.ProgramFile);
+  if (EqualsIgnoreCase(item.IconLocation, "default icon"))
+    return m_icons.AddAssociatedIcon(item.ProgramFile);
   return m_icons.AddFileIcon(item.IconLocation, item.IconIndex);
 }
 
@@ -83,7 +84,8 @@ void ItemTable::AddItem(Item item) {
   item.ImageIndex = ResolveImageIndex(item);
   item.ItemId = m_nextItemId++;
   item.HotkeyRegistered =
-      item.HotkeyKey != 0 && m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);
+      item.HotkeyKey != 0 &&
+      m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);
   // Descriptions name the item's section: clean them where every item comes in.
   item.Description = MakeUniqueDescription(CleanSectionName(item.Description), m_descriptions);
 
@@ -103,7 +105,8 @@ int ItemTable::FindItemAt(int column, int row, int menuId) const {
   if (!Occupied({menuId, column, row})) return -1;
   for (size_t position = 0; position < m_items.size(); ++position) {
     const Item& item = m_items[position];
-    if (item.MenuId == menuId && item.Column == column && item.Row == row) return static_cast<int>(position);
+    if (item.MenuId == menuId && item.Column == column && item.Row == row)
+      return static_cast<int>(position);
   }
   return -1;
 }

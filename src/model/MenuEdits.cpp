@@ -18,7 +18,8 @@ std::optional<int> NewMenuId(const MenuList& menus) {
   return std::nullopt;
 }
 
-std::string UniqueMenuName(const MenuList& menus, std::string_view name, std::optional<size_t> except) {
+std::string UniqueMenuName(const MenuList& menus, std::string_view name,
+                           std::optional<size_t> except) {
   const std::string cleaned = CleanKeyName(name);
   if (cleaned.empty()) return cleaned;
   NameSet others;
@@ -60,7 +61,8 @@ bool RenameMenu(MenuList& menus, size_t position, std::string_view typed) {
   return true;
 }
 
-std::optional<MenuRemoval> RemoveMenu(MenuList& menus, ItemTable& table, Settings& settings, size_t position) {
+std::optional<MenuRemoval> RemoveMenu(MenuList& menus, ItemTable& table, Settings& settings,
+                                      size_t position) {
   if (menus.Count() < 2 || position >= menus.Count()) return std::nullopt;
   MenuRemoval removal;
   removal.removedId = menus.MenuIds[position];

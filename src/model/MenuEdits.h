@@ -37,8 +37,8 @@ bool RenameMenu(MenuList& menus, size_t position, std::string_view typed);
 // What a removal changed that the windows have to follow.
 struct MenuRemoval {
   int removedId = 0;
-  int firstId = 0;             // the menu that took over the removed one's triggers
-  bool wasCurrent = false;     // the menu window's current menu was the removed one
+  int firstId = 0;          // the menu that took over the removed one's triggers
+  bool wasCurrent = false;  // the menu window's current menu was the removed one
 };
 
 // Removes the menu at `position`: its items (inside its grid or not, their hotkeys
@@ -46,7 +46,8 @@ struct MenuRemoval {
 // current menu, move to the first remaining menu. The last menu is never removed (nullopt).
 // A menu whose id another menu shares (a hand-edited file) goes alone: the items and triggers
 // of that id stay with the other.
-std::optional<MenuRemoval> RemoveMenu(MenuList& menus, ItemTable& table, Settings& settings, size_t position);
+std::optional<MenuRemoval> RemoveMenu(MenuList& menus, ItemTable& table, Settings& settings,
+                                      size_t position);
 
 // After the check mark of a trigger was toggled: the group of that trigger (the eight screen
 // sources, or the two tray clicks) keeps at least one active source, the toggled one.

@@ -35,7 +35,9 @@ void NameSet::Remove(std::string_view name) {
   if (it != m_counts.end() && --it->second == 0) m_counts.erase(it);
 }
 
-bool NameSet::Contains(std::string_view name) const { return m_counts.find(name) != m_counts.end(); }
+bool NameSet::Contains(std::string_view name) const {
+  return m_counts.find(name) != m_counts.end();
+}
 
 bool IsReservedSectionName(std::string_view name) {
   static constexpr std::array<std::string_view, 6> kReserved = {
@@ -101,7 +103,8 @@ std::string CleanSectionName(std::string_view name) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
   });
-  if (clean && (name.empty() || (!IsBlank(name.front()) && !IsBlank(name.back())))) return std::string(name);
+  if (clean && (name.empty() || (!IsBlank(name.front()) && !IsBlank(name.back()))))
+    return std::string(name);
   return Trim(WithoutControls(name));
 }
 

@@ -30,7 +30,7 @@ inline constexpr int kNoTrigger = -1;
 // The trigger sources in their fixed order; also the keys of [Popup Enabled] and [Popup],
 // never translated.
 inline constexpr std::array<std::string_view, kTriggerCount> TriggerNames = {
-    "Bottom Right", "Top Right", "Bottom Left", "Top Left", "Right",
+    "Bottom Right", "Top Right", "Bottom Left", "Top Left",        "Right",
     "Left",         "Bottom",    "Top",         "Tray Left Click", "Tray Right Click"};
 
 // Every saved setting, with its default.

@@ -27,7 +27,8 @@ constexpr int kLanguageWidth = 74;
 
 }  // namespace
 
-std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font, const std::string& text, int width) {
+std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
+                                  const std::string& text, int width) {
   std::vector<std::string> lines;
   std::istringstream words(text);
   std::string word;
@@ -45,8 +46,12 @@ std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font, co
   return lines;
 }
 
-LinkLabel::LinkLabel(const Skin& skin, Point origin, std::function<void()> action, int rightAlignWidth)
-    : ClickControl(std::move(action)), m_skin(skin), m_origin(origin), m_rightAlignWidth(rightAlignWidth) {}
+LinkLabel::LinkLabel(const Skin& skin, Point origin, std::function<void()> action,
+                     int rightAlignWidth)
+    : ClickControl(std::move(action)),
+      m_skin(skin),
+      m_origin(origin),
+      m_rightAlignWidth(rightAlignWidth) {}
 
 Rect LinkLabel::Bounds() const {
   const int width = m_skin.measure.TextWidth(m_skin.font, m_text);
@@ -61,8 +66,8 @@ void LinkLabel::Paint(Canvas& canvas) const {
   canvas.Line({bounds.left, bounds.bottom - 1}, {bounds.right, bounds.bottom - 1}, kLinkColor, 1);
 }
 
-AboutPage::AboutPage(const Skin& skin, Settings& settings, Dialogs& dialogs, Shell& shell, Point origin,
-                     std::function<void()> languageChosen)
+AboutPage::AboutPage(const Skin& skin, Settings& settings, Dialogs& dialogs, Shell& shell,
+                     Point origin, std::function<void()> languageChosen)
     : m_settings(settings),
       m_dialogs(dialogs),
       m_shell(shell),
@@ -70,7 +75,8 @@ AboutPage::AboutPage(const Skin& skin, Settings& settings, Dialogs& dialogs, She
       m_languageChosen(std::move(languageChosen)),
       m_homePage(skin, At(origin, 72, 96), [this] { LTarnwickHPClick(); }),
       m_feedbackPage(skin, At(origin, 72, 136), [this] { LTarnwickFPClick(); }),
-      m_language(skin, At(origin, 303, 24), [this] { ChooseLanguageFile(); }, kLanguageWidth),
+      m_language(
+          skin, At(origin, 303, 24), [this] { ChooseLanguageFile(); }, kLanguageWidth),
       m_skin(skin) {
   m_homePage.SetText("Tarnwick Homepage");
   m_feedbackPage.SetText("Tarnwick Feedback Page");
@@ -102,7 +108,8 @@ void AboutPage::Paint(Canvas& canvas) const {
   Label{At(m_origin, 72, 24), kTitle}.Paint(canvas, panel);
   Label{At(m_origin, 72, 80), m_about1}.Paint(canvas, panel);
   Label{At(m_origin, 72, 120), m_about2}.Paint(canvas, panel);
-  const std::vector<std::string> notice = WrapText(m_skin.measure, m_skin.font, m_about3, kNoticeWidth);
+  const std::vector<std::string> notice =
+      WrapText(m_skin.measure, m_skin.font, m_about3, kNoticeWidth);
   for (size_t i = 0; i < notice.size(); ++i) {
     const int top = 160 + static_cast<int>(i) * Label::kHeight;
     if (top + Label::kHeight > 160 + kNoticeHeight) break;

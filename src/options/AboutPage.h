@@ -7,8 +7,8 @@
 #include "model/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "ui/Control.h"
 #include "session/LanguageTexts.h"
+#include "ui/Control.h"
 
 namespace tarnwick {
 
@@ -78,6 +78,7 @@ class AboutPage {
 
 // Breaks text into lines at blanks so that each line is at most width pixels wide in the font
 // (a single word wider than that stands alone on its line).
-std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font, const std::string& text, int width);
+std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
+                                  const std::string& text, int width);
 
 }  // namespace tarnwick

@@ -44,16 +44,18 @@ bool FontBox::MouseDown(MouseButton, Point point) {
   return true;
 }
 
-DisplayPage::DisplayPage(const Skin& skin, Settings& settings, Dialogs& dialogs, TextMeasure& measure,
-                         Point origin)
+DisplayPage::DisplayPage(const Skin& skin, Settings& settings, Dialogs& dialogs,
+                         TextMeasure& measure, Point origin)
     : m_skin(skin),
       m_settings(settings),
       m_dialogs(dialogs),
       m_measure(measure),
       m_origin(origin),
       m_font(Box(origin, 80, 10, 135, 19), settings.MenuFont, [this] { EFontClick(); }),
-      m_smaller(skin, At(origin, 80, 36), kSmallerGlyph, DoubleClick::Clicks, [this] { ISizePClick(); }),
-      m_larger(skin, At(origin, 112, 36), kLargerGlyph, DoubleClick::Clicks, [this] { ISizeNClick(); }),
+      m_smaller(skin, At(origin, 80, 36), kSmallerGlyph, DoubleClick::Clicks,
+                [this] { ISizePClick(); }),
+      m_larger(skin, At(origin, 112, 36), kLargerGlyph, DoubleClick::Clicks,
+               [this] { ISizeNClick(); }),
       m_bold(skin, At(origin, 252, 12), ImageCheckBox::Of(settings.MenuFont.Bold)),
       m_italic(skin, At(origin, 252, 36), ImageCheckBox::Of(settings.MenuFont.Italic)),
       m_background(dialogs, Box(origin, 368, 60, 19, 19), settings.Background),
@@ -66,8 +68,9 @@ DisplayPage::DisplayPage(const Skin& skin, Settings& settings, Dialogs& dialogs,
       m_textLabel{At(origin, 12, 86), ""},
       m_highlightLabel{At(origin, 12, 110), ""},
       m_highlightTextLabel{At(origin, 12, 134), ""} {
-  for (Control* control : std::initializer_list<Control*>{&m_font, &m_smaller, &m_larger, &m_bold, &m_italic,
-                                                          &m_background, &m_text, &m_highlight, &m_highlightText}) {
+  for (Control* control :
+       std::initializer_list<Control*>{&m_font, &m_smaller, &m_larger, &m_bold, &m_italic,
+                                       &m_background, &m_text, &m_highlight, &m_highlightText}) {
     m_controls.Add(*control);
   }
   UpdateTexts(LanguageTexts{});
@@ -96,8 +99,8 @@ void DisplayPage::UpdateTexts(const LanguageTexts& texts) {
 }
 
 void DisplayPage::Paint(Canvas& canvas) const {
-  for (const Label* label : {&m_fontLabel, &m_sizeLabel, &m_backgroundLabel, &m_textLabel, &m_highlightLabel,
-                             &m_highlightTextLabel}) {
+  for (const Label* label : {&m_fontLabel, &m_sizeLabel, &m_backgroundLabel, &m_textLabel,
+                             &m_highlightLabel, &m_highlightTextLabel}) {
     label->Paint(canvas, m_skin);
   }
   // The size, centred between its buttons.

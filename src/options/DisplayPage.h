@@ -3,10 +3,10 @@
 #include "model/ItemTable.h"
 #include "model/Settings.h"
 #include "platform/Dialogs.h"
+#include "session/LanguageTexts.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 
@@ -49,7 +49,8 @@ class DisplayPage {
   static constexpr int kLargerGlyph = 17;
 
   // origin: the page's top-left corner in the window's client pixels.
-  DisplayPage(const Skin& skin, Settings& settings, Dialogs& dialogs, TextMeasure& measure, Point origin);
+  DisplayPage(const Skin& skin, Settings& settings, Dialogs& dialogs, TextMeasure& measure,
+              Point origin);
 
   // The swatches take the colours of the settings (after the load; not at every showing,
   // so that unapplied colours stay).

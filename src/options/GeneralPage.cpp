@@ -34,18 +34,19 @@ constexpr int kCaptionDrop = 2;
 
 GeneralPage::GeneralPage(const Skin& skin, Settings& settings, Point origin) : m_origin(origin) {
   const std::array<ImageCheckBox::State, kRows.size()> states = {
-      ImageCheckBox::Of(settings.Startup),        ImageCheckBox::Of(settings.Autosave),
-      ImageCheckBox::Of(settings.TrayMenu),       ImageCheckBox::Of(settings.HideDupNo),
-      ImageCheckBox::Of(settings.GetShortcut),    ImageCheckBox::Of(settings.Tarnwik),
-      ImageCheckBox::Of(settings.ExcludeCorners), ImageCheckBox::Of(settings.Sensitive),
+      ImageCheckBox::Of(settings.Startup),         ImageCheckBox::Of(settings.Autosave),
+      ImageCheckBox::Of(settings.TrayMenu),        ImageCheckBox::Of(settings.HideDupNo),
+      ImageCheckBox::Of(settings.GetShortcut),     ImageCheckBox::Of(settings.Tarnwik),
+      ImageCheckBox::Of(settings.ExcludeCorners),  ImageCheckBox::Of(settings.Sensitive),
       ImageCheckBox::Of(settings.FullscreenGuard), ImageCheckBox::Of(settings.AllMonitors)};
   for (size_t i = 0; i < kRows.size(); ++i) {
     const Point image{origin.x + kImageLeft, origin.y + kRows[i].top};
     const bool sensitive = i == kSensitiveRow;
-    auto box = sensitive ? std::make_unique<ImageCheckBox>(
-                               skin, image, states[i],
-                               std::vector<int>(std::begin(kSensitiveGlyphs), std::end(kSensitiveGlyphs)))
-                         : std::make_unique<ImageCheckBox>(skin, image, states[i]);
+    auto box = sensitive
+                   ? std::make_unique<ImageCheckBox>(
+                         skin, image, states[i],
+                         std::vector<int>(std::begin(kSensitiveGlyphs), std::end(kSensitiveGlyphs)))
+                   : std::make_unique<ImageCheckBox>(skin, image, states[i]);
     m_controls.Add(*box);
     m_boxes.push_back(std::move(box));
   }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "model/Settings.h"
+#include "session/LanguageTexts.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

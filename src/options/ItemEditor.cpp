@@ -26,7 +26,10 @@ bool Change(std::string& field, const std::string& text) {
 }  // namespace
 
 ItemEditor::ItemEditor(Session& session, Platform& platform)
-    : m_session(session), m_dialogs(platform.dialogs), m_files(platform.files), m_icons(platform.icons) {}
+    : m_session(session),
+      m_dialogs(platform.dialogs),
+      m_files(platform.files),
+      m_icons(platform.icons) {}
 
 void ItemEditor::ResetCell() {
   const MenuList& menus = m_session.Menus();
@@ -72,7 +75,8 @@ void ItemEditor::FillItemEditor() {
     m_loadedHotkeyRegistered = false;
   } else {
     const Item& item = table.At(static_cast<size_t>(position));
-    m_texts = {item.Description, item.ProgramFile, item.StartIn, item.Parameters, item.IconLocation};
+    m_texts = {item.Description, item.ProgramFile, item.StartIn, item.Parameters,
+               item.IconLocation};
     m_disableAfterRun = item.DisableAfterRun;
     m_windowMode = item.WindowMode;
     m_hotkey = HotkeyState::Of(item.HotkeyModifiers, item.HotkeyKey);
@@ -231,12 +235,15 @@ void ItemEditor::SItemColorMouseDown() {
 void ItemEditor::IGetPathClick() {
   const std::string& programFile = m_texts.programFile;
   if (programFile == "Exit") return;
-  const bool presetToBox = programFile.size() > kShortestPathForDialog && m_files.FileOrFolderExists(programFile);
-  const std::optional<std::string> chosen = m_dialogs.ChooseFile(presetToBox ? programFile : std::string());
+  const bool presetToBox =
+      programFile.size() > kShortestPathForDialog && m_files.FileOrFolderExists(programFile);
+  const std::optional<std::string> chosen =
+      m_dialogs.ChooseFile(presetToBox ? programFile : std::string());
   if (!chosen) return;
   if (LoadedFreeCell() && programFile == kFreeCellMarker) {
     // A free cell takes the file as a new item at once.
-    if (m_menu != nullptr) m_menu->AddItemFromFile(*chosen, m_cell.column, m_cell.row, m_cell.menuId);
+    if (m_menu != nullptr)
+      m_menu->AddItemFromFile(*chosen, m_cell.column, m_cell.row, m_cell.menuId);
     FillItemEditor();
     if (m_menu != nullptr) m_menu->RefreshIfVisible();
   } else if (Change(m_texts.programFile, *chosen)) {
@@ -247,7 +254,8 @@ void ItemEditor::IGetPathClick() {
 
 void ItemEditor::IGetIconClick() {
   const std::string& location = m_texts.iconLocation;
-  const std::optional<std::string> chosen = m_dialogs.ChooseFile(m_files.FileExists(location) ? location : std::string());
+  const std::optional<std::string> chosen =
+      m_dialogs.ChooseFile(m_files.FileExists(location) ? location : std::string());
   if (!chosen) return;
   m_texts.iconLocation = *chosen;
   m_iconIndex = 0;
@@ -295,7 +303,8 @@ void ItemEditor::EHotkeyKeyUp(int key) {
 }
 
 bool ItemEditor::HotkeyInUse() const {
-  return m_loadedItemId && m_loadedHotkey.key != 0 && !m_loadedHotkeyRegistered && m_hotkey == m_loadedHotkey;
+  return m_loadedItemId && m_loadedHotkey.key != 0 && !m_loadedHotkeyRegistered &&
+         m_hotkey == m_loadedHotkey;
 }
 
 void ItemEditor::BuildIconPicker() {

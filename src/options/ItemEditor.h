@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "session/Session.h"
 #include "options/KeyNames.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {

@@ -34,9 +34,10 @@ struct Caption {
   int x;
   int y;
 };
-constexpr Caption kCaptions[] = {{"MenuItem1", 16, 16},  {"MenuItem2", 128, 16}, {"MenuItem3", 16, 42},
-                                 {"MenuItem4", 16, 66},  {"MenuItem13", 16, 90}, {"MenuItem5", 16, 114},
-                                 {"MenuItem6", 16, 138}, {"MenuItem14", 16, 162}, {"MenuItem7", 16, 186}};
+constexpr Caption kCaptions[] = {
+    {"MenuItem1", 16, 16},  {"MenuItem2", 128, 16},  {"MenuItem3", 16, 42},
+    {"MenuItem4", 16, 66},  {"MenuItem13", 16, 90},  {"MenuItem5", 16, 114},
+    {"MenuItem6", 16, 138}, {"MenuItem14", 16, 162}, {"MenuItem7", 16, 186}};
 
 }  // namespace
 
@@ -72,14 +73,17 @@ class MenuItemPage::IconPickerBox final : public Control {
   IconPickerBox(ItemEditor& editor, const MenuItemPage& page, Rect bounds)
       : m_editor(editor), m_page(page), m_bounds(bounds) {}
 
-  Rect Strip() const { return {m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.top + 1 + kCell}; }
+  Rect Strip() const {
+    return {m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.top + 1 + kCell};
+  }
   Rect ScrollBarBounds() const {
     return {m_bounds.left + 1, m_bounds.top + 1 + kCell, m_bounds.right - 1, m_bounds.bottom - 1};
   }
 
   void Paint(Canvas& canvas) const override {
     canvas.FillRect(m_bounds, kBlack);
-    canvas.FillRect({m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.bottom - 1}, kWhite);
+    canvas.FillRect({m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.bottom - 1},
+                    kWhite);
     const std::optional<IconPicker>& picker = m_editor.Picker();
     if (!picker) return;
     const Rect strip = Strip();
@@ -88,7 +92,8 @@ class MenuItemPage::IconPickerBox final : public Control {
       if (cell >= picker->cells) break;
       const int x = strip.left + k * kCell;
       if (cell == m_editor.IconIndex()) {
-        canvas.FillRect({x, strip.top, std::min(x + kCell, strip.right), strip.bottom}, m_editor.PickerHighlight());
+        canvas.FillRect({x, strip.top, std::min(x + kCell, strip.right), strip.bottom},
+                        m_editor.PickerHighlight());
       }
       if (picker->builtInPicture < 0) {
         canvas.DrawPickerIcon(cell, {x + 4, strip.top + 4});
@@ -106,7 +111,9 @@ class MenuItemPage::IconPickerBox final : public Control {
     return true;
   }
   bool MouseUp(MouseButton, Point) override { return false; }
-  bool MouseDoubleClick(MouseButton button, Point point) override { return MouseDown(button, point); }
+  bool MouseDoubleClick(MouseButton button, Point point) override {
+    return MouseDown(button, point);
+  }
 
  private:
   ItemEditor& m_editor;
@@ -123,21 +130,30 @@ MenuItemPage::MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons, P
   Button(At(origin, 240, 14), kPreviousGlyph, DoubleClick::Clicks, &ItemEditor::IMenuPClick);
   Button(At(origin, 368, 14), kNextGlyph, DoubleClick::Clicks, &ItemEditor::IMenuNClick);
   // The buttons that open a modal dialog take a double click as one click.
-  m_getPath = &Button(At(origin, 368, 65), kBrowseGlyph, DoubleClick::Ignored, &ItemEditor::IGetPathClick);
-  m_winMode = &Toggle(At(origin, 368, 89), {18, 19, 20}, [this] { return m_editor.WindowMode(); },
-                      &ItemEditor::IWinModeClick);
-  m_disable = &Toggle(At(origin, 368, 113), {29, 6}, [this] { return m_editor.DisableAfterRun() ? 1 : 0; },
-                      &ItemEditor::IDisableClick);
-  m_getIcon = &Button(At(origin, 368, 137), kBrowseGlyph, DoubleClick::Ignored, &ItemEditor::IGetIconClick);
-  m_modifiers[0] = &Toggle(At(origin, 104, 161), {21, 22}, [this] { return m_editor.Hotkey().win ? 1 : 0; },
-                           &ItemEditor::IWinKeyClick);
-  m_modifiers[1] = &Toggle(At(origin, 120, 161), {23, 24}, [this] { return m_editor.Hotkey().ctrl ? 1 : 0; },
-                           &ItemEditor::ICtrlClick);
-  m_modifiers[2] = &Toggle(At(origin, 136, 161), {25, 26}, [this] { return m_editor.Hotkey().alt ? 1 : 0; },
-                           &ItemEditor::IAltClick);
-  m_modifiers[3] = &Toggle(At(origin, 152, 161), {27, 28}, [this] { return m_editor.Hotkey().shift ? 1 : 0; },
-                           &ItemEditor::IShiftClick);
-  m_clearHotkey = &Button(At(origin, 368, 161), kClearGlyph, DoubleClick::Clicks, &ItemEditor::IClearHotkeyClick);
+  m_getPath =
+      &Button(At(origin, 368, 65), kBrowseGlyph, DoubleClick::Ignored, &ItemEditor::IGetPathClick);
+  m_winMode = &Toggle(
+      At(origin, 368, 89), {18, 19, 20}, [this] { return m_editor.WindowMode(); },
+      &ItemEditor::IWinModeClick);
+  m_disable = &Toggle(
+      At(origin, 368, 113), {29, 6}, [this] { return m_editor.DisableAfterRun() ? 1 : 0; },
+      &ItemEditor::IDisableClick);
+  m_getIcon =
+      &Button(At(origin, 368, 137), kBrowseGlyph, DoubleClick::Ignored, &ItemEditor::IGetIconClick);
+  m_modifiers[0] = &Toggle(
+      At(origin, 104, 161), {21, 22}, [this] { return m_editor.Hotkey().win ? 1 : 0; },
+      &ItemEditor::IWinKeyClick);
+  m_modifiers[1] = &Toggle(
+      At(origin, 120, 161), {23, 24}, [this] { return m_editor.Hotkey().ctrl ? 1 : 0; },
+      &ItemEditor::ICtrlClick);
+  m_modifiers[2] = &Toggle(
+      At(origin, 136, 161), {25, 26}, [this] { return m_editor.Hotkey().alt ? 1 : 0; },
+      &ItemEditor::IAltClick);
+  m_modifiers[3] = &Toggle(
+      At(origin, 152, 161), {27, 28}, [this] { return m_editor.Hotkey().shift ? 1 : 0; },
+      &ItemEditor::IShiftClick);
+  m_clearHotkey = &Button(At(origin, 368, 161), kClearGlyph, DoubleClick::Clicks,
+                          &ItemEditor::IClearHotkeyClick);
   m_swatch = std::make_unique<ItemColorSwatch>(editor, Area(origin, 367, 40, 19, 19));
   m_controls.Add(*m_swatch);
   m_picker = std::make_unique<IconPickerBox>(editor, *this, Area(origin, 106, 184, 280, 58));
@@ -150,8 +166,10 @@ MenuItemPage::MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons, P
 
 MenuItemPage::~MenuItemPage() = default;
 
-ImageButton& MenuItemPage::Button(Point at, int picture, DoubleClick doubleClick, void (ItemEditor::*handler)()) {
-  auto button = std::make_unique<ImageButton>(m_skin, at, picture, doubleClick, [this, handler] { Run(handler); });
+ImageButton& MenuItemPage::Button(Point at, int picture, DoubleClick doubleClick,
+                                  void (ItemEditor::*handler)()) {
+  auto button = std::make_unique<ImageButton>(m_skin, at, picture, doubleClick,
+                                              [this, handler] { Run(handler); });
   ImageButton& added = *button;
   m_controls.Add(added);
   m_buttons.push_back(std::move(button));
@@ -209,7 +227,8 @@ void MenuItemPage::Create(Window& window) {
 
 void MenuItemPage::SetLabelTexts(const LanguageTexts& texts) {
   m_labels.clear();
-  for (const Caption& caption : kCaptions) m_labels.push_back({At(m_origin, caption.x, caption.y), texts.Text(caption.key)});
+  for (const Caption& caption : kCaptions)
+    m_labels.push_back({At(m_origin, caption.x, caption.y), texts.Text(caption.key)});
   m_getPath->SetHint(texts.Text("MenuItem8"));
   m_winMode->SetHint(texts.Text("MenuItem11"));
   m_disable->SetHint(texts.Text("MenuItem15"));
@@ -276,7 +295,8 @@ void MenuItemPage::Sync() {
 
 void MenuItemPage::ShowPickerIcons() {
   const std::optional<IconPicker>& picker = m_editor.Picker();
-  if (picker && picker->builtInPicture < 0 && picker->cells > 0) m_icons.ShowPickerIcons(m_firstCell, kVisibleCells);
+  if (picker && picker->builtInPicture < 0 && picker->cells > 0)
+    m_icons.ShowPickerIcons(m_firstCell, kVisibleCells);
 }
 
 bool MenuItemPage::EditChanged(int controlId) {
@@ -325,7 +345,8 @@ void MenuItemPage::Paint(Canvas& canvas) const {
   canvas.SetFont(m_skin.font);
   const auto centred = [&](Rect r, const std::string& text) {
     const int width = canvas.TextWidth(text);
-    canvas.TextInRect(r, {r.left + (r.Width() - width) / 2, r.top}, text, m_skin.text, m_skin.background);
+    canvas.TextInRect(r, {r.left + (r.Width() - width) / 2, r.top}, text, m_skin.text,
+                      m_skin.background);
   };
   const EditorCell cell = m_editor.EditedCell();
   centred(Area(m_origin, 88, 16, 16, Label::kHeight), std::to_string(cell.row));

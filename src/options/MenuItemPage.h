@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "options/ItemEditor.h"
+#include "session/LanguageTexts.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 
@@ -58,8 +58,10 @@ class MenuItemPage {
   class IconPickerBox;
   class ItemColorSwatch;
 
-  ImageButton& Button(Point at, int picture, DoubleClick doubleClick, void (ItemEditor::*handler)());
-  ImageCheckBox& Toggle(Point at, std::vector<int> glyphs, std::function<int()> read, void (ItemEditor::*handler)());
+  ImageButton& Button(Point at, int picture, DoubleClick doubleClick,
+                      void (ItemEditor::*handler)());
+  ImageCheckBox& Toggle(Point at, std::vector<int> glyphs, std::function<int()> read,
+                        void (ItemEditor::*handler)());
   // Runs an editor handler, then shows what it changed.
   void Run(void (ItemEditor::*handler)());
   void SetLabelTexts(const LanguageTexts& texts);

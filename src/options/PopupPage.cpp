@@ -19,11 +19,13 @@ constexpr int kLinkPen = 2;
 
 // The trigger captions of the language texts, in trigger order.
 constexpr std::array<const char*, kTriggerCount> kTriggerCaptionKeys = {
-    "Popup3", "Popup4", "Popup5", "Popup6", "Popup7", "Popup8", "Popup9", "Popup10", "Popup11", "Popup12"};
+    "Popup3", "Popup4", "Popup5",  "Popup6",  "Popup7",
+    "Popup8", "Popup9", "Popup10", "Popup11", "Popup12"};
 
 }  // namespace
 
-std::optional<TriggerLink> TriggerLinkOf(int triggerRow, int menuRow, int topIndex, int rowHeight, int listHeight) {
+std::optional<TriggerLink> TriggerLinkOf(int triggerRow, int menuRow, int topIndex, int rowHeight,
+                                         int listHeight) {
   if (triggerRow < 0 || menuRow < 0) return std::nullopt;
   TriggerLink link;
   link.a = triggerRow * rowHeight + kRowCentre;
@@ -32,24 +34,32 @@ std::optional<TriggerLink> TriggerLinkOf(int triggerRow, int menuRow, int topInd
   return link;
 }
 
-PopupPage::PopupPage(const Skin& skin, Session& session, Dialogs& dialogs, ItemEditorControl& editor, Point origin)
+PopupPage::PopupPage(const Skin& skin, Session& session, Dialogs& dialogs,
+                     ItemEditorControl& editor, Point origin)
     : m_skin(skin),
       m_session(session),
       m_dialogs(dialogs),
       m_editor(editor),
       m_origin(origin),
-      m_triggers(skin, Place(kTriggerList),
-                 {[this](int row) { return m_session.Options().TriggerEnabled[static_cast<size_t>(row)]; },
-                  [this](int) { CheckListBox1Click(); }, [this](int row) { CheckListBox1ClickCheck(row); }}),
-      m_add(skin, Place(Point{368, 49}), kAddGlyph, DoubleClick::Ignored, [this] { IAddMenuClick(); }),
-      m_remove(skin, Place(Point{368, 73}), kRemoveGlyph, DoubleClick::Ignored, [this] { IRemoveMenuClick(); }),
-      m_import(skin, Place(Point{368, 105}), kImportGlyph, DoubleClick::Ignored, [this] { IImportMenuClick(); }),
-      m_export(skin, Place(Point{368, 129}), kExportGlyph, DoubleClick::Ignored, [this] { IExportMenuClick(); }),
-      m_rename(skin, Place(Point{368, 217}), kRenameGlyph, DoubleClick::Ignored, [this] { IRenameMenuClick(); }),
+      m_triggers(
+          skin, Place(kTriggerList),
+          {[this](int row) { return m_session.Options().TriggerEnabled[static_cast<size_t>(row)]; },
+           [this](int) { CheckListBox1Click(); },
+           [this](int row) { CheckListBox1ClickCheck(row); }}),
+      m_add(skin, Place(Point{368, 49}), kAddGlyph, DoubleClick::Ignored,
+            [this] { IAddMenuClick(); }),
+      m_remove(skin, Place(Point{368, 73}), kRemoveGlyph, DoubleClick::Ignored,
+               [this] { IRemoveMenuClick(); }),
+      m_import(skin, Place(Point{368, 105}), kImportGlyph, DoubleClick::Ignored,
+               [this] { IImportMenuClick(); }),
+      m_export(skin, Place(Point{368, 129}), kExportGlyph, DoubleClick::Ignored,
+               [this] { IExportMenuClick(); }),
+      m_rename(skin, Place(Point{368, 217}), kRenameGlyph, DoubleClick::Ignored,
+               [this] { IRenameMenuClick(); }),
       m_triggerLabel{Place(Point{16, 16}), ""},
       m_menuLabel{Place(Point{216, 16}), ""} {
-  for (Control* control : std::initializer_list<Control*>{&m_triggers, &m_add, &m_remove, &m_import, &m_export,
-                                                          &m_rename}) {
+  for (Control* control : std::initializer_list<Control*>{&m_triggers, &m_add, &m_remove, &m_import,
+                                                          &m_export, &m_rename}) {
     m_controls.Add(*control);
   }
   m_triggers.Select(0);
@@ -163,11 +173,12 @@ void PopupPage::IAddMenuClick() {
 void PopupPage::IRemoveMenuClick() {
   const int position = SelectedMenu();
   if (position < 0) return;
-  const std::optional<MenuRemoval> removal =
-      RemoveMenu(m_session.Menus(), m_session.Table(), m_session.Options(), static_cast<size_t>(position));
+  const std::optional<MenuRemoval> removal = RemoveMenu(
+      m_session.Menus(), m_session.Table(), m_session.Options(), static_cast<size_t>(position));
   if (!removal) return;
   if (removal->wasCurrent && m_menu != nullptr) m_menu->HideMenu();
-  if (m_editor.EditedCell().menuId == removal->removedId && !m_session.Menus().HasMenu(removal->removedId)) {
+  if (m_editor.EditedCell().menuId == removal->removedId &&
+      !m_session.Menus().HasMenu(removal->removedId)) {
     m_editor.EditCell({0, 0, removal->firstId});
   }
   FillMenuList(-1);

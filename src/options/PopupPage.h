@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "session/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/Window.h"
+#include "session/LanguageTexts.h"
+#include "session/Session.h"
 #include "ui/CheckList.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "session/LanguageTexts.h"
 #include "ui/WindowControls.h"
 
 namespace tarnwick {
@@ -26,7 +26,8 @@ struct TriggerLink {
 // Rows of both lists are rowHeight high; the menu list shows from topIndex on and is
 // listHeight pixels high, so a selected menu scrolled out of sight is pointed at from its
 // edge. Nothing to draw without a trigger or a menu row.
-std::optional<TriggerLink> TriggerLinkOf(int triggerRow, int menuRow, int topIndex, int rowHeight, int listHeight);
+std::optional<TriggerLink> TriggerLinkOf(int triggerRow, int menuRow, int topIndex, int rowHeight,
+                                         int listHeight);
 
 // The Popup page of the options window: the menus (add, remove, rename, import, export) and,
 // for each trigger source, whether it is active and which menu it pops up. Every change is
@@ -50,7 +51,8 @@ class PopupPage {
   static constexpr Rect kMenuNameBox{218, 216, 359, 235};
 
   // origin: the page's top-left corner in the window's client pixels.
-  PopupPage(const Skin& skin, Session& session, Dialogs& dialogs, ItemEditorControl& editor, Point origin);
+  PopupPage(const Skin& skin, Session& session, Dialogs& dialogs, ItemEditorControl& editor,
+            Point origin);
 
   // Makes the menu list and the name box on the window, hidden until the page is in front.
   void Attach(Window& window);
@@ -83,7 +85,9 @@ class PopupPage {
 
  private:
   Rect Place(const Rect& pageRect) const;
-  Point Place(Point pagePoint) const { return {m_origin.x + pagePoint.x, m_origin.y + pagePoint.y}; }
+  Point Place(Point pagePoint) const {
+    return {m_origin.x + pagePoint.x, m_origin.y + pagePoint.y};
+  }
   // The list box takes the menu names again and selects a position (-1: none).
   void FillMenuList(int selected);
   void ShowMenuName(int position);

@@ -50,7 +50,8 @@ void OptionsTab::Paint(Canvas& canvas) const {
   }
   canvas.SetFont(m_skin.font);
   const int textWidth = canvas.TextWidth(m_caption);
-  const Rect caption{r.left + 2, r.top + kTabCaptionDrop, r.right - 2, r.top + kTabCaptionDrop + Label::kHeight};
+  const Rect caption{r.left + 2, r.top + kTabCaptionDrop, r.right - 2,
+                     r.top + kTabCaptionDrop + Label::kHeight};
   canvas.TextInRect(caption, {r.left + (w - textWidth) / 2, caption.top}, m_caption, m_skin.text,
                     m_skin.background);
 }
@@ -62,14 +63,17 @@ TOptions::TOptions(Platform& platform, Session& session, Activation& activation)
       m_skin(platform.measure),
       m_general(m_skin, session.Options(), PageOrigin()),
       m_display(m_skin, session.Options(), platform.dialogs, platform.measure, PageOrigin()),
-      m_about(m_skin, session.Options(), platform.dialogs, platform.shell, PageOrigin(), [this] { LanguageChosen(); }),
+      m_about(m_skin, session.Options(), platform.dialogs, platform.shell, PageOrigin(),
+              [this] { LanguageChosen(); }),
       m_popup(m_skin, session, platform.dialogs, *this, PageOrigin()),
       m_itemEditor(session, platform),
       m_menuItem(m_skin, m_itemEditor, platform.icons, PageOrigin()),
-      m_apply(m_skin, kApplyImage, kApplyPicture, DoubleClick::Ignored, [this] { ApplyOptions(); }) {
+      m_apply(m_skin, kApplyImage, kApplyPicture, DoubleClick::Ignored,
+              [this] { ApplyOptions(); }) {
   for (size_t i = 0; i < kTabs.size(); ++i) {
     const OptionsPage page = kTabs[i].page;
-    m_tabs[i] = std::make_unique<OptionsTab>(m_skin, kTabs[i].image, [this, page] { SelectPage(page); });
+    m_tabs[i] =
+        std::make_unique<OptionsTab>(m_skin, kTabs[i].image, [this, page] { SelectPage(page); });
     m_frame.Add(*m_tabs[i]);
   }
   m_frame.Add(m_apply);

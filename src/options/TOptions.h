@@ -6,14 +6,14 @@
 #include <string>
 
 #include "activation/Activation.h"
-#include "session/Session.h"
 #include "options/AboutPage.h"
 #include "options/DisplayPage.h"
 #include "options/GeneralPage.h"
-#include "options/PopupPage.h"
 #include "options/ItemEditor.h"
 #include "options/MenuItemPage.h"
+#include "options/PopupPage.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/Control.h"
 #include "ui/ImageControls.h"
 #include "ui/WindowControls.h"

@@ -24,7 +24,8 @@ class Canvas {
   // Width in pixels of text in the current font.
   virtual int TextWidth(std::string_view utf8) = 0;
   // Fills rect with fill, then draws text from origin in the colour given, clipped to rect.
-  virtual void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text, Color fill) = 0;
+  virtual void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
+                          Color fill) = 0;
   // Draws text from origin on an opaque background of its own size.
   virtual void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) = 0;
   // Picture `index` of the shared image list, with its mask, at origin. Callers check the index.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
 #include "model/Geometry.h"
+#include "platform/Canvas.h"
 
 namespace tarnwick {
 
@@ -27,7 +27,9 @@ class WindowEvents {
   virtual void FormMouseDown(MouseButton /*button*/, Point /*point*/) {}
   virtual void FormMouseUp(MouseButton /*button*/, Point /*point*/) {}
   // The second press of a double click. Forms that do not tell it apart take it as a press.
-  virtual void FormMouseDoubleClick(MouseButton button, Point point) { FormMouseDown(button, point); }
+  virtual void FormMouseDoubleClick(MouseButton button, Point point) {
+    FormMouseDown(button, point);
+  }
   // A press on the notification-area icon owned by this window.
   virtual void FormTrayClick(MouseButton /*button*/) {}
   // The task bar was created anew (Explorer restarted): icons must be added again.
@@ -49,7 +51,8 @@ class WindowEvents {
   virtual void FormScrolled(int /*controlId*/, int /*position*/) {}
   // Files dropped on the window, in drop order; the point is in client coordinates and
   // inClient tells whether it lies in the client area.
-  virtual void FormDropFiles(Point /*point*/, bool /*inClient*/, const std::vector<std::string>& /*files*/) {}
+  virtual void FormDropFiles(Point /*point*/, bool /*inClient*/,
+                             const std::vector<std::string>& /*files*/) {}
 };
 
 struct WindowSpec {

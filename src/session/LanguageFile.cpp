@@ -6,7 +6,8 @@ namespace {
 constexpr const char* kSection = "Language";
 }
 
-std::string LanguageFilePath(const std::string& languageSetting, const std::string& executableFolder) {
+std::string LanguageFilePath(const std::string& languageSetting,
+                             const std::string& executableFolder) {
   return languageSetting.empty() ? executableFolder + kLanguageFileName : languageSetting;
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "storage/IniFile.h"
 #include "session/LanguageTexts.h"
+#include "storage/IniFile.h"
 
 namespace tarnwick {
 
@@ -11,7 +11,8 @@ inline constexpr const char* kLanguageFileName = "Language.ini";
 
 // The language file in use: the one the "Language" setting names, else Language.ini beside
 // the executable.
-std::string LanguageFilePath(const std::string& languageSetting, const std::string& executableFolder);
+std::string LanguageFilePath(const std::string& languageSetting,
+                             const std::string& executableFolder);
 
 // Reads section [Language] of a language file into the texts, key by key in their order: a
 // key the file has replaces the text; a key it lacks leaves a caption as it is and brings a

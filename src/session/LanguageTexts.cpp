@@ -16,7 +16,10 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {"Language", "English", Kind::Fixed},
     {"About1", "For more informations and updates, please visit:", Kind::Current},
     {"About2", "Any bugs and suggestions, please submit to:", Kind::Current},
-    {"About3", "Tarnwick is free to use and to pass on, unchanged and free of charge. It comes with no warranty of any kind.", Kind::Current},
+    {"About3",
+     "Tarnwick is free to use and to pass on, unchanged and free of charge. It comes with no "
+     "warranty of any kind.",
+     Kind::Current},
     {"General", "General", Kind::Current},
     {"Display", "Display", Kind::Current},
     {"Popup", "Popup", Kind::Current},
@@ -130,6 +133,8 @@ const std::string& LanguageTexts::Text(std::string_view key) const {
   return found == english.end() ? none : found->second;
 }
 
-void LanguageTexts::Set(std::string_view key, std::string text) { m_replaced[std::string(key)] = std::move(text); }
+void LanguageTexts::Set(std::string_view key, std::string text) {
+  m_replaced[std::string(key)] = std::move(text);
+}
 
 }  // namespace tarnwick

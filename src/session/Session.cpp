@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "session/RunAtLogOn.h"
 #include "model/Text.h"
 #include "session/LanguageFile.h"
+#include "session/RunAtLogOn.h"
 #include "storage/AtomicFile.h"
 #include "storage/Configuration.h"
 #include "storage/IniFile.h"
@@ -64,7 +64,8 @@ void Session::Load(const FontSpec& windowFont) {
 }
 
 void Session::LoadBytes(std::string_view bytes, const FontSpec& windowFont) {
-  LoadParsed(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage)), !bytes.empty(), windowFont);
+  LoadParsed(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage)), !bytes.empty(),
+             windowFont);
 }
 
 void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& windowFont) {
@@ -85,15 +86,18 @@ void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& win
 }
 
 void Session::LoadLanguage() {
-  const std::string path = LanguageFilePath(m_settings.LanguageFile, m_platform.host.ExecutableFolder());
+  const std::string path =
+      LanguageFilePath(m_settings.LanguageFile, m_platform.host.ExecutableFolder());
   const std::optional<std::string> bytes = m_platform.files.ReadWhole(path);
-  tarnwick::LoadLanguage(IniFile::Parse(DecodeTextFile(bytes.value_or(""), m_platform.codePage)), m_texts);
+  tarnwick::LoadLanguage(IniFile::Parse(DecodeTextFile(bytes.value_or(""), m_platform.codePage)),
+                         m_texts);
 }
 
 bool Session::Save(FailureReport report) {
   if (!WriteConfigurationBytes(SavedBytes(), report)) return false;
   // The log-on entry follows the setting as saved, and only then.
-  if (UpdateRunKey(m_platform.runList, m_settings.Startup, m_platform.host.ExecutablePath())) return true;
+  if (UpdateRunKey(m_platform.runList, m_settings.Startup, m_platform.host.ExecutablePath()))
+    return true;
   ReportFailure(std::string("Failed to set data for '") + kRunValueName + "'", report);
   return false;
 }
@@ -104,8 +108,8 @@ std::string Session::SavedBytes() const {
 
 bool Session::ExportMenu(int menuId, const std::string& path) {
   if (SamePath(path, m_configPath)) return false;
-  const std::string bytes =
-      ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId), m_table.RowsOf(menuId), m_platform.codePage);
+  const std::string bytes = ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId),
+                                              m_table.RowsOf(menuId), m_platform.codePage);
   const WriteResult result = WriteFileAtomically(m_platform.files, path, bytes);
   if (result) return true;
   ReportWriteFailure(result, FailureReport::Box);
@@ -116,7 +120,8 @@ std::optional<ImportedMenu> Session::ReadMenuFile(const std::string& path) {
   const std::optional<std::string> bytes = m_platform.files.ReadWhole(path);
   if (!bytes) {
     std::string message = "Unable to read " + path;
-    if (const std::string reason = m_platform.files.LastError(); !reason.empty()) message += ": " + reason;
+    if (const std::string reason = m_platform.files.LastError(); !reason.empty())
+      message += ": " + reason;
     ReportFailure(message, FailureReport::Box);
     return std::nullopt;
   }

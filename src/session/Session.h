@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "session/SharedIcons.h"
 #include "model/ItemTable.h"
 #include "model/MenuList.h"
 #include "model/Settings.h"
 #include "platform/Platform.h"
+#include "session/LanguageTexts.h"
+#include "session/SharedIcons.h"
 #include "storage/ConfigurationFile.h"
 #include "storage/IniFile.h"
 #include "storage/MenuExchange.h"
-#include "session/LanguageTexts.h"
 
 namespace tarnwick {
 

@@ -42,17 +42,18 @@ SpecialLayout LayoutOf(SpecialKind kind, const LanguageTexts& texts) {
       return {texts.Text("ASpecial9"), true, texts.Text("ASpecial7"), false, true};
     case SpecialKind::FakeEmpty:
     case SpecialKind::NewRow:
-    case SpecialKind::NewColumn:
-      break;
+    case SpecialKind::NewColumn: break;
   }
   return {texts.Text("ASpecial8"), true, texts.Text("ASpecial7"), false, false};
 }
 
-void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialRequest& request, Color textColor) {
+void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialRequest& request,
+                     Color textColor) {
   switch (request.kind) {
     case SpecialKind::FakeEmpty: {
       const int count = CountOf(request.parameter1, -1);
-      for (int i = 0; i < count; ++i) table.AddItem(SpecialItem(request, "Empty", "", "", textColor));
+      for (int i = 0; i < count; ++i)
+        table.AddItem(SpecialItem(request, "Empty", "", "", textColor));
       break;
     }
     case SpecialKind::NewRow: {
@@ -76,7 +77,8 @@ void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialReque
       break;
     }
     case SpecialKind::Separator:
-      table.AddItem(SpecialItem(request, "Separator", "Separator", request.parameter1, request.color));
+      table.AddItem(
+          SpecialItem(request, "Separator", "Separator", request.parameter1, request.color));
       break;
   }
 }

@@ -31,7 +31,8 @@ TAddSpecial::TAddSpecial(Platform& platform, Session& session, MenuWindowControl
       m_parameter1Label{kParameter1Label, "", kLabelWidth},
       m_parameter2Label{kParameter2Label, "", kLabelWidth},
       m_colorLabel{kColorLabel, "", kLabelWidth},
-      m_cancel(m_skin, kCancelImage, kCancelPicture, DoubleClick::Ignored, [this] { ICancelClick(); }),
+      m_cancel(m_skin, kCancelImage, kCancelPicture, DoubleClick::Ignored,
+               [this] { ICancelClick(); }),
       m_apply(m_skin, kApplyImage, kApplyPicture, DoubleClick::Ignored, [this] { IApplyClick(); }),
       m_swatch(platform.dialogs, kSwatch, 0xFFFFFF) {
   m_controls.Add(m_cancel);

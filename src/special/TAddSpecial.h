@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "session/Session.h"
 #include "platform/Platform.h"
+#include "session/Session.h"
 #include "special/SpecialItems.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Control.h"

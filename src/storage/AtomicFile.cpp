@@ -16,7 +16,8 @@ std::string ParentFolder(const std::string& path) {
 
 }  // namespace
 
-WriteResult WriteFileAtomically(FileSystem& files, const std::string& path, std::string_view bytes) {
+WriteResult WriteFileAtomically(FileSystem& files, const std::string& path,
+                                std::string_view bytes) {
   std::string tempPath;
   const auto file = files.CreateTempBeside(path, tempPath);
   if (!file) return WriteResult::Failed(ParentFolder(path), files.LastError());

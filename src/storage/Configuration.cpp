@@ -83,7 +83,8 @@ void LoadSettings(const IniFile& file, const FontSpec& windowFont, Settings& set
 
   settings.TriggerEnabled = Settings{}.TriggerEnabled;
   for (int i = 0; i < kTriggerCount; ++i) {
-    settings.TriggerEnabled[i] = file.ReadBool(kPopupEnabled, TriggerNames[i], settings.TriggerEnabled[i]);
+    settings.TriggerEnabled[i] =
+        file.ReadBool(kPopupEnabled, TriggerNames[i], settings.TriggerEnabled[i]);
   }
   for (int i = 0; i < kTriggerCount; ++i) {
     settings.TriggerMenuIds[i] = file.ReadInt(kPopup, TriggerNames[i], 0);
@@ -95,7 +96,8 @@ bool IsCompleteConfiguration(std::string_view bytes) {
 }
 
 bool HasKnownSection(const IniFile& file) {
-  for (const char* known : {kSetting, kMenu, kMenuColumn, kMenuRow, kPopupEnabled, kPopup, kOrder}) {
+  for (const char* known :
+       {kSetting, kMenu, kMenuColumn, kMenuRow, kPopupEnabled, kPopup, kOrder}) {
     if (file.HasSection(known)) return true;
   }
   return false;
@@ -119,12 +121,14 @@ MenuList ReadMenuList(const IniFile& file) {
 }
 
 void LoadMenus(const IniFile& file, ItemTable& items, const MenuList& menus, Color textColor) {
-  items.SetGridSizes(ReadGridSizes(file, kMenuColumn, "Column", menus), ReadGridSizes(file, kMenuRow, "Row", menus));
+  items.SetGridSizes(ReadGridSizes(file, kMenuColumn, "Column", menus),
+                     ReadGridSizes(file, kMenuRow, "Row", menus));
 
   const std::vector<IniSection> sections = file.Sections();
   items.Reserve(items.Count() + sections.size());
   for (const IniSection& section : sections) {
-    if (IsReservedExactly(section.Name()) || section.FindView(kExecKey).value_or("").empty()) continue;
+    if (IsReservedExactly(section.Name()) || section.FindView(kExecKey).value_or("").empty())
+      continue;
     // An item without "Type" joins the menu of the item read before it.
     items.AddItem(ReadItem(section, textColor, items.CurrentMenuId()));
   }
@@ -150,7 +154,8 @@ void LoadLegacyMenus(const IniFile& file, ItemTable& items, Color textColor) {
   }
 }
 
-std::string ConfigurationText(const Settings& settings, const MenuList& menus, const ItemTable& items) {
+std::string ConfigurationText(const Settings& settings, const MenuList& menus,
+                              const ItemTable& items) {
   IniWriter out;
   out.Section(kSetting);
   out.Write(kVersionKey, kCurrentVersion);
@@ -168,7 +173,8 @@ std::string ConfigurationText(const Settings& settings, const MenuList& menus, c
   }
 
   out.Section(kPopupEnabled);
-  for (int i = 0; i < kTriggerCount; ++i) out.WriteBool(TriggerNames[i], settings.TriggerEnabled[i]);
+  for (int i = 0; i < kTriggerCount; ++i)
+    out.WriteBool(TriggerNames[i], settings.TriggerEnabled[i]);
   out.Section(kPopup);
   for (int i = 0; i < kTriggerCount; ++i) out.WriteInt(TriggerNames[i], settings.TriggerMenuIds[i]);
 

@@ -38,6 +38,7 @@ void LoadMenus(const IniFile& file, ItemTable& items, const MenuList& menus, Col
 void LoadLegacyMenus(const IniFile& file, ItemTable& items, Color textColor);
 
 // The whole configuration file, in its fixed order of sections and keys.
-std::string ConfigurationText(const Settings& settings, const MenuList& menus, const ItemTable& items);
+std::string ConfigurationText(const Settings& settings, const MenuList& menus,
+                              const ItemTable& items);
 
 }  // namespace tarnwick

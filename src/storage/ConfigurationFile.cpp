@@ -18,7 +18,8 @@ bool IsTempSuffix(std::string_view suffix) {
   if (!suffix.ends_with(".tmp")) return false;
   suffix.remove_suffix(4);
   const size_t dot = suffix.find('.');
-  return dot != std::string_view::npos && IsDigits(suffix.substr(0, dot)) && IsDigits(suffix.substr(dot + 1));
+  return dot != std::string_view::npos && IsDigits(suffix.substr(0, dot)) &&
+         IsDigits(suffix.substr(dot + 1));
 }
 
 // What follows the prefix in a listed path; empty for a path no longer than the prefix.
@@ -59,12 +60,14 @@ std::string ConfigurationFile::Read() {
 
 WriteResult ConfigurationFile::Save(std::string_view bytes) {
   const std::optional<std::string> previous = m_files.ReadWhole(m_path);
-  if (!previous && m_files.FileExists(m_path)) return WriteResult::Failed(m_path, m_files.LastError());
+  if (!previous && m_files.FileExists(m_path))
+    return WriteResult::Failed(m_path, m_files.LastError());
 
   if (!previous || *previous != bytes) {
     if (previous && !previous->empty() && !m_backupIsOnlyCopy) {
       // Without a backup the previous file would be gone, so a backup that fails stops the save.
-      if (WriteResult kept = WriteFileAtomically(m_files, BackupPath(), *previous); !kept) return kept;
+      if (WriteResult kept = WriteFileAtomically(m_files, BackupPath(), *previous); !kept)
+        return kept;
       m_backupIsOnlyCopy = m_unusableLoaded;
     }
     if (WriteResult written = WriteFileAtomically(m_files, m_path, bytes); !written) return written;

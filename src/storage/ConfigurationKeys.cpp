@@ -18,7 +18,10 @@ constexpr ItemKey ItemText(const char* name, const char* fallback = "") {
           [](const IniSection& section, const ItemKey& key, const ItemDefaults&, Item& item) {
             item.*Field = section.ReadString(key.name, key.textDefault);
           },
-          [](IniWriter& out, const ItemKey& key, const Item& item) { out.Write(key.name, item.*Field); }, fallback, 0};
+          [](IniWriter& out, const ItemKey& key, const Item& item) {
+            out.Write(key.name, item.*Field);
+          },
+          fallback, 0};
 }
 
 template <int Item::*Field>
@@ -27,8 +30,10 @@ constexpr ItemKey ItemNumber(const char* name, int fallback) {
           [](const IniSection& section, const ItemKey& key, const ItemDefaults&, Item& item) {
             item.*Field = section.ReadInt(key.name, key.numberDefault);
           },
-          [](IniWriter& out, const ItemKey& key, const Item& item) { out.WriteInt(key.name, item.*Field); }, "",
-          fallback};
+          [](IniWriter& out, const ItemKey& key, const Item& item) {
+            out.WriteInt(key.name, item.*Field);
+          },
+          "", fallback};
 }
 
 constexpr ItemKey kExec = ItemText<&Item::ProgramFile>(kExecKey);
@@ -44,13 +49,18 @@ constexpr ItemKey kDisable = {
     [](const IniSection& section, const ItemKey& key, const ItemDefaults&, Item& item) {
       item.DisableAfterRun = section.ReadBool(key.name, false);
     },
-    [](IniWriter& out, const ItemKey& key, const Item& item) { out.WriteBool(key.name, item.DisableAfterRun); }, "", 0};
+    [](IniWriter& out, const ItemKey& key, const Item& item) {
+      out.WriteBool(key.name, item.DisableAfterRun);
+    },
+    "", 0};
 constexpr ItemKey kColor = {
     "Color",
     [](const IniSection& section, const ItemKey& key, const ItemDefaults& defaults, Item& item) {
       item.ItemColor = ColorOf(section.ReadInt(key.name, ColorNumber(defaults.textColor)));
     },
-    [](IniWriter& out, const ItemKey& key, const Item& item) { out.WriteInt(key.name, ColorNumber(item.ItemColor)); },
+    [](IniWriter& out, const ItemKey& key, const Item& item) {
+      out.WriteInt(key.name, ColorNumber(item.ItemColor));
+    },
     "", 0};
 constexpr ItemKey kColumn = ItemNumber<&Item::Column>("Column", 0);
 constexpr ItemKey kRow = ItemNumber<&Item::Row>("Row", 0);
@@ -59,30 +69,37 @@ constexpr ItemKey kType = {
     [](const IniSection& section, const ItemKey& key, const ItemDefaults& defaults, Item& item) {
       item.MenuId = section.ReadInt(key.name, defaults.menuId);
     },
-    [](IniWriter& out, const ItemKey& key, const Item& item) { out.WriteInt(key.name, item.MenuId); }, "", 0};
+    [](IniWriter& out, const ItemKey& key, const Item& item) {
+      out.WriteInt(key.name, item.MenuId);
+    },
+    "", 0};
 
-constexpr ItemKey kItemKeys[] = {kExec, kStart, kPara, kMode, kIcon, kIndex, kMod,
-                                 kKeyCode, kDisable, kColor, kColumn, kRow, kType};
+constexpr ItemKey kItemKeys[] = {kExec,    kStart,   kPara,  kMode,   kIcon, kIndex, kMod,
+                                 kKeyCode, kDisable, kColor, kColumn, kRow,  kType};
 // A menu file is the menu: its items carry no "Type", and their icon comes before the mode.
-constexpr ItemKey kMenuFileItemKeys[] = {kExec, kStart, kPara, kIcon, kIndex, kMode,
-                                         kMod, kKeyCode, kDisable, kColor, kColumn, kRow};
+constexpr ItemKey kMenuFileItemKeys[] = {kExec, kStart,   kPara,    kIcon,  kIndex,  kMode,
+                                         kMod,  kKeyCode, kDisable, kColor, kColumn, kRow};
 
 // ---- Setting keys ----
 
 template <bool Settings::*Field>
 constexpr SettingKey SettingFlag(const char* name, bool fallback) {
   return {name,
-          [](const IniSection& section, const SettingKey& key, const SettingDefaults&, Settings& settings) {
+          [](const IniSection& section, const SettingKey& key, const SettingDefaults&,
+             Settings& settings) {
             settings.*Field = section.ReadBool(key.name, key.numberDefault != 0);
           },
-          [](IniWriter& out, const SettingKey& key, const Settings& settings) { out.WriteBool(key.name, settings.*Field); },
+          [](IniWriter& out, const SettingKey& key, const Settings& settings) {
+            out.WriteBool(key.name, settings.*Field);
+          },
           "", fallback ? 1 : 0};
 }
 
 template <Color Settings::*Field>
 constexpr SettingKey SettingColor(const char* name, Color fallback) {
   return {name,
-          [](const IniSection& section, const SettingKey& key, const SettingDefaults&, Settings& settings) {
+          [](const IniSection& section, const SettingKey& key, const SettingDefaults&,
+             Settings& settings) {
             settings.*Field = ColorOf(section.ReadInt(key.name, key.numberDefault));
           },
           [](IniWriter& out, const SettingKey& key, const Settings& settings) {
@@ -93,10 +110,11 @@ constexpr SettingKey SettingColor(const char* name, Color fallback) {
 
 constexpr SettingKey kSettingKeys[] = {
     {"Language",
-     [](const IniSection& section, const SettingKey& key, const SettingDefaults&, Settings& settings) {
-       settings.LanguageFile = section.ReadString(key.name, "");
+     [](const IniSection& section, const SettingKey& key, const SettingDefaults&,
+        Settings& settings) { settings.LanguageFile = section.ReadString(key.name, ""); },
+     [](IniWriter& out, const SettingKey& key, const Settings& settings) {
+       out.Write(key.name, settings.LanguageFile);
      },
-     [](IniWriter& out, const SettingKey& key, const Settings& settings) { out.Write(key.name, settings.LanguageFile); },
      "", 0},
     SettingFlag<&Settings::Startup>("Startup", true),
     SettingFlag<&Settings::Autosave>("Autosave", true),
@@ -106,21 +124,26 @@ constexpr SettingKey kSettingKeys[] = {
     SettingFlag<&Settings::Tarnwik>("Tarnwik", true),
     SettingFlag<&Settings::ExcludeCorners>("Exclude Corners", true),
     {"Sensitive",
-     [](const IniSection& section, const SettingKey& key, const SettingDefaults&, Settings& settings) {
-       settings.Sensitive = section.ReadInt(key.name, 2);
+     [](const IniSection& section, const SettingKey& key, const SettingDefaults&,
+        Settings& settings) { settings.Sensitive = section.ReadInt(key.name, 2); },
+     [](IniWriter& out, const SettingKey& key, const Settings& settings) {
+       out.WriteInt(key.name, settings.Sensitive);
      },
-     [](IniWriter& out, const SettingKey& key, const Settings& settings) { out.WriteInt(key.name, settings.Sensitive); },
      "", 0},
     SettingFlag<&Settings::FullscreenGuard>("Fullscreen Guard", true),
     SettingFlag<&Settings::AllMonitors>("All Monitors", false),
     {"Font",
-     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults, Settings& settings) {
+     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
+        Settings& settings) {
        settings.MenuFont.Face = section.ReadString(key.name, defaults.windowFont.Face);
      },
-     [](IniWriter& out, const SettingKey& key, const Settings& settings) { out.Write(key.name, settings.MenuFont.Face); },
+     [](IniWriter& out, const SettingKey& key, const Settings& settings) {
+       out.Write(key.name, settings.MenuFont.Face);
+     },
      "", 0},
     {"Italic",
-     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults, Settings& settings) {
+     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
+        Settings& settings) {
        settings.MenuFont.Italic = section.ReadBool(key.name, defaults.windowFont.Italic);
      },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
@@ -128,16 +151,22 @@ constexpr SettingKey kSettingKeys[] = {
      },
      "", 0},
     {"Bold",
-     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults, Settings& settings) {
+     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
+        Settings& settings) {
        settings.MenuFont.Bold = section.ReadBool(key.name, defaults.windowFont.Bold);
      },
-     [](IniWriter& out, const SettingKey& key, const Settings& settings) { out.WriteBool(key.name, settings.MenuFont.Bold); },
+     [](IniWriter& out, const SettingKey& key, const Settings& settings) {
+       out.WriteBool(key.name, settings.MenuFont.Bold);
+     },
      "", 0},
     {"FontSize",
-     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults, Settings& settings) {
+     [](const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
+        Settings& settings) {
        settings.MenuFont.Size = section.ReadInt(key.name, defaults.windowFont.Size);
      },
-     [](IniWriter& out, const SettingKey& key, const Settings& settings) { out.WriteInt(key.name, settings.MenuFont.Size); },
+     [](IniWriter& out, const SettingKey& key, const Settings& settings) {
+       out.WriteInt(key.name, settings.MenuFont.Size);
+     },
      "", 0},
     SettingColor<&Settings::Background>("Background", kDefaultBackground),
     SettingColor<&Settings::Text>("Text", kDefaultText),

@@ -21,7 +21,8 @@ struct ItemDefaults {
 
 struct ItemKey {
   const char* name;
-  void (*read)(const IniSection& section, const ItemKey& key, const ItemDefaults& defaults, Item& item);
+  void (*read)(const IniSection& section, const ItemKey& key, const ItemDefaults& defaults,
+               Item& item);
   void (*write)(IniWriter& out, const ItemKey& key, const Item& item);
   const char* textDefault;
   int numberDefault;
@@ -46,7 +47,8 @@ struct SettingDefaults {
 
 struct SettingKey {
   const char* name;
-  void (*read)(const IniSection& section, const SettingKey& key, const SettingDefaults& defaults, Settings& settings);
+  void (*read)(const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
+               Settings& settings);
   void (*write)(IniWriter& out, const SettingKey& key, const Settings& settings);
   const char* textDefault;
   int numberDefault;

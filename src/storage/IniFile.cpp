@@ -133,7 +133,9 @@ struct IniFile::Document {
   IniNumberIndex sectionIndex;
   IniNumberIndex keyIndex;
 
-  std::string_view View(IniTextSpan span) const { return std::string_view(text).substr(span.offset, span.length); }
+  std::string_view View(IniTextSpan span) const {
+    return std::string_view(text).substr(span.offset, span.length);
+  }
   IniTextSpan Span(std::string_view part) const {
     return {static_cast<uint32_t>(part.data() - text.data()), static_cast<uint32_t>(part.size())};
   }
@@ -141,7 +143,8 @@ struct IniFile::Document {
   std::string_view SectionName(uint32_t section) const { return View(sections[section].name); }
 
   std::optional<uint32_t> FindSection(std::string_view name) const {
-    return sectionIndex.Find(HashFolded(name), [&](uint32_t n) { return EqualFolded(SectionName(n), name); });
+    return sectionIndex.Find(HashFolded(name),
+                             [&](uint32_t n) { return EqualFolded(SectionName(n), name); });
   }
 
   // The first line of this key in the section, with or without a value.
@@ -154,9 +157,10 @@ struct IniFile::Document {
       }
       return nullptr;
     }
-    const std::optional<uint32_t> found = keyIndex.Find(KeyIndexHash(hash, section), [&](uint32_t n) {
-      return n >= record.begin && n < record.end && EqualFolded(Key(n), key);
-    });
+    const std::optional<uint32_t> found =
+        keyIndex.Find(KeyIndexHash(hash, section), [&](uint32_t n) {
+          return n >= record.begin && n < record.end && EqualFolded(Key(n), key);
+        });
     return found ? &entries[*found] : nullptr;
   }
 
@@ -189,7 +193,8 @@ class DocumentBuilder {
       m_document.entries.push_back({m_document.Span(line), {}, HashFolded(line), false});
     } else {
       const std::string_view key = Trim(line.substr(0, equals));
-      m_document.entries.push_back({m_document.Span(key), m_document.Span(Unquoted(Trim(line.substr(equals + 1)))),
+      m_document.entries.push_back({m_document.Span(key),
+                                    m_document.Span(Unquoted(Trim(line.substr(equals + 1)))),
                                     HashFolded(key), true});
     }
   }
@@ -201,7 +206,8 @@ class DocumentBuilder {
     CloseSection();
     const auto number = static_cast<uint32_t>(m_document.sections.size());
     const uint32_t stored = m_document.sectionIndex.Insert(
-        HashFolded(name), number, [&](uint32_t n) { return EqualFolded(m_document.SectionName(n), name); });
+        HashFolded(name), number,
+        [&](uint32_t n) { return EqualFolded(m_document.SectionName(n), name); });
     // A repeated header opens nothing: its lines are dropped rather than merged.
     m_open = stored == number;
     if (!m_open) return;
@@ -234,7 +240,8 @@ class DocumentBuilder {
 // them is not searched for the other again at every line.
 class LineSplitter {
  public:
-  explicit LineSplitter(std::string_view text) : m_text(text), m_nextLf(Find('\n')), m_nextCr(Find('\r')) {}
+  explicit LineSplitter(std::string_view text)
+      : m_text(text), m_nextLf(Find('\n')), m_nextCr(Find('\r')) {}
 
   std::optional<std::string_view> Next() {
     if (m_pos >= m_text.size()) return std::nullopt;
@@ -262,7 +269,8 @@ class LineSplitter {
 size_t CountLines(std::string_view text) {
   const char end = text.find('\n') != std::string_view::npos ? '\n' : '\r';
   size_t count = 1;
-  for (size_t at = text.find(end); at != std::string_view::npos; at = text.find(end, at + 1)) ++count;
+  for (size_t at = text.find(end); at != std::string_view::npos; at = text.find(end, at + 1))
+    ++count;
   return count;
 }
 
@@ -302,7 +310,8 @@ std::vector<std::string> IniFile::SectionNames() const {
   std::vector<std::string> names;
   if (!m_document) return names;
   names.reserve(m_document->sections.size());
-  for (uint32_t n = 0; n < m_document->sections.size(); ++n) names.emplace_back(m_document->SectionName(n));
+  for (uint32_t n = 0; n < m_document->sections.size(); ++n)
+    names.emplace_back(m_document->SectionName(n));
   return names;
 }
 
@@ -310,7 +319,8 @@ std::vector<IniSection> IniFile::Sections() const {
   std::vector<IniSection> sections;
   if (!m_document) return sections;
   sections.reserve(m_document->sections.size());
-  for (uint32_t n = 0; n < m_document->sections.size(); ++n) sections.push_back(IniSection(m_document.get(), n));
+  for (uint32_t n = 0; n < m_document->sections.size(); ++n)
+    sections.push_back(IniSection(m_document.get(), n));
   return sections;
 }
 
@@ -320,7 +330,9 @@ IniSection IniFile::Section(std::string_view name) const {
   return found ? IniSection(m_document.get(), *found) : IniSection();
 }
 
-std::vector<std::string> IniFile::KeyNames(std::string_view section) const { return Section(section).KeyNames(); }
+std::vector<std::string> IniFile::KeyNames(std::string_view section) const {
+  return Section(section).KeyNames();
+}
 
 bool IniFile::HasSection(std::string_view section) const { return Section(section).Exists(); }
 
@@ -402,8 +414,9 @@ void IniWriter::Write(std::string_view key, std::string_view value) {
   // The reader trims blanks and strips one quote pair; an extra pair protects both. Line
   // breaks become spaces, so they count as blanks here.
   const auto blankOrBreak = [](char c) { return IsBlank(c) || IsLineEnd(c); };
-  const bool needsQuotes = !value.empty() && (blankOrBreak(value.front()) || blankOrBreak(value.back()) ||
-                                              IsEnclosedInQuotes(value));
+  const bool needsQuotes =
+      !value.empty() &&
+      (blankOrBreak(value.front()) || blankOrBreak(value.back()) || IsEnclosedInQuotes(value));
   if (needsQuotes) m_text += '"';
   const size_t start = m_text.size();
   m_text += value;

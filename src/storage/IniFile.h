@@ -43,8 +43,8 @@ class IniSection;
 // - A comment is never a key; the profile functions find one asked for by its text (";k").
 // - Bytes are kept as they are: a NUL does not end a value, and values have no length limit.
 //
-// Parsing is linear in the size of the text (read up to 4 GiB). Reads of small sections scan them; sections of
-// many keys get an index, so every read costs about the same whatever the file's size.
+// Parsing is linear in the size of the text (read up to 4 GiB). Reads of small sections scan them;
+// sections of many keys get an index, so every read costs about the same whatever the file's size.
 // Copies share the parsed text and are cheap.
 class IniFile {
  public:
@@ -95,7 +95,8 @@ class IniSection {
 
  private:
   friend class IniFile;
-  IniSection(const IniFile::Document* document, uint32_t index) : m_document(document), m_index(index) {}
+  IniSection(const IniFile::Document* document, uint32_t index)
+      : m_document(document), m_index(index) {}
 
   const IniFile::Document* m_document = nullptr;
   uint32_t m_index = 0;

@@ -20,7 +20,8 @@ int BoundedCount(int count) { return std::clamp(count, 1, kMaxCellIndex + 1); }
 
 }  // namespace
 
-std::string ExportedMenuBytes(const ItemTable& table, int menuId, int columns, int rows, const AnsiCodePage& ansi) {
+std::string ExportedMenuBytes(const ItemTable& table, int menuId, int columns, int rows,
+                              const AnsiCodePage& ansi) {
   IniWriter out;
   out.Section(kSetting);
   out.WriteInt(kColumnKey, columns);
@@ -33,7 +34,8 @@ std::string ExportedMenuBytes(const ItemTable& table, int menuId, int columns, i
   return EncodeTextFile(out.Text(), ansi);
 }
 
-ImportedMenu ParseMenuFile(std::string_view bytes, Color textColor, bool hideDupNo, const AnsiCodePage& ansi) {
+ImportedMenu ParseMenuFile(std::string_view bytes, Color textColor, bool hideDupNo,
+                           const AnsiCodePage& ansi) {
   const IniFile file = IniFile::Parse(DecodeTextFile(bytes, ansi));
   ImportedMenu menu;
   menu.columns = BoundedCount(file.ReadInt(kSetting, kColumnKey, 1));
@@ -52,7 +54,8 @@ ImportedMenu ParseMenuFile(std::string_view bytes, Color textColor, bool hideDup
 
 std::string MenuNameFromFile(std::string_view path, bool hideDupNo) {
   const size_t separator = path.find_last_of("\\/");
-  const std::string_view fileName = separator == std::string_view::npos ? path : path.substr(separator + 1);
+  const std::string_view fileName =
+      separator == std::string_view::npos ? path : path.substr(separator + 1);
   const std::string_view stem = fileName.substr(0, fileName.find('.'));
   return StripDuplicateNumber(stem.empty() ? fileName : stem, hideDupNo);
 }

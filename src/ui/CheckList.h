@@ -39,7 +39,9 @@ class CheckList final : public Control {
   void Paint(Canvas& canvas) const override;
   bool MouseDown(MouseButton button, Point point) override;
   bool MouseUp(MouseButton, Point) override { return false; }
-  bool MouseDoubleClick(MouseButton button, Point point) override { return MouseDown(button, point); }
+  bool MouseDoubleClick(MouseButton button, Point point) override {
+    return MouseDown(button, point);
+  }
 
  private:
   const Skin& m_skin;

@@ -25,7 +25,9 @@ class ColorSwatch final : public Control {
   bool MouseDown(MouseButton button, Point point) override;
   bool MouseUp(MouseButton, Point) override { return false; }
   // A second press is a press like the first.
-  bool MouseDoubleClick(MouseButton button, Point point) override { return MouseDown(button, point); }
+  bool MouseDoubleClick(MouseButton button, Point point) override {
+    return MouseDown(button, point);
+  }
 
  private:
   Dialogs& m_dialogs;

@@ -11,7 +11,8 @@ Rect Label::Bounds(const Skin& skin) const {
 
 void Label::Paint(Canvas& canvas, const Skin& skin) const {
   canvas.SetFont(skin.font);
-  canvas.TextInRect(Bounds(skin), origin, text, enabled ? skin.text : kDisabledText, skin.background);
+  canvas.TextInRect(Bounds(skin), origin, text, enabled ? skin.text : kDisabledText,
+                    skin.background);
 }
 
 void Controls::Paint(Canvas& canvas) const {

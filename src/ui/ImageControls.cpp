@@ -64,7 +64,8 @@ void ImageButton::Paint(Canvas& canvas) const {
   PaintCaption(canvas);
 }
 
-void DrawToggleGlyph(Canvas& canvas, Point image, bool on, int offGlyph, int onGlyph, Color window) {
+void DrawToggleGlyph(Canvas& canvas, Point image, bool on, int offGlyph, int onGlyph,
+                     Color window) {
   DrawGlyphOn(canvas, image, on ? onGlyph : offGlyph, window);
 }
 
@@ -77,7 +78,9 @@ ImageCheckBox::State ImageCheckBox::Of(int& setting) {
 }
 
 ImageCheckBox::ImageCheckBox(const Skin& skin, Point image, State state, std::vector<int> glyphs)
-    : ImageControl(skin, image, DoubleClick::Clicks), m_state(std::move(state)), m_glyphs(std::move(glyphs)) {}
+    : ImageControl(skin, image, DoubleClick::Clicks),
+      m_state(std::move(state)),
+      m_glyphs(std::move(glyphs)) {}
 
 int ImageCheckBox::ShownState() const {
   const int last = static_cast<int>(m_glyphs.size()) - 1;

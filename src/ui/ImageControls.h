@@ -26,7 +26,9 @@ class ImageControl : public Control {
   void SetHint(std::string hint) { m_hint = std::move(hint); }
   std::vector<Hint> Hints() const override;
   const std::optional<Label>& Caption() const { return m_caption; }
-  Rect ImageBounds() const { return {m_image.x, m_image.y, m_image.x + kGlyphSize, m_image.y + kGlyphSize}; }
+  Rect ImageBounds() const {
+    return {m_image.x, m_image.y, m_image.x + kGlyphSize, m_image.y + kGlyphSize};
+  }
   bool Hit(Point point) const;
 
   bool MouseDown(MouseButton button, Point point) override;
@@ -49,7 +51,8 @@ class ImageControl : public Control {
 // An image button: a fixed picture that runs its action when clicked.
 class ImageButton final : public ImageControl {
  public:
-  ImageButton(const Skin& skin, Point image, int picture, DoubleClick doubleClick, std::function<void()> action);
+  ImageButton(const Skin& skin, Point image, int picture, DoubleClick doubleClick,
+              std::function<void()> action);
   void Paint(Canvas& canvas) const override;
 
  private:
@@ -79,7 +82,8 @@ class ImageCheckBox final : public ImageControl {
   static State Of(int& setting);
 
   // The glyphs of the states, from state 0 (two-state boxes: kOffGlyph, kOnGlyph).
-  ImageCheckBox(const Skin& skin, Point image, State state, std::vector<int> glyphs = {kOffGlyph, kOnGlyph});
+  ImageCheckBox(const Skin& skin, Point image, State state,
+                std::vector<int> glyphs = {kOffGlyph, kOnGlyph});
   // The state shown: a setting outside the states (a number from a hand-edited file) shows as
   // the last state, the one such a value behaves as.
   int ShownState() const;

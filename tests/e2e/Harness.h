@@ -116,9 +116,9 @@ void ChooseContextEntry(HWND context, int index);
 // test program). A copy at dir\name.exe writes dir\name.txt when it runs.
 std::filesystem::path LaunchProbePath();
 struct ProbeReport {
-    std::string commandLine;  // UTF-8
-    std::string folder;       // the current folder it started in
-    int showWindow = -1;      // STARTUPINFO.wShowWindow; -1 without STARTF_USESHOWWINDOW
+  std::string commandLine;  // UTF-8
+  std::string folder;       // the current folder it started in
+  int showWindow = -1;      // STARTUPINFO.wShowWindow; -1 without STARTF_USESHOWWINDOW
 };
 // Polls for the report of the probe copy at `probe`; nullopt when none appeared in time.
 std::optional<ProbeReport> WaitForProbeReport(const std::filesystem::path& probe,
@@ -131,72 +131,72 @@ bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 // One started process. Move-only; the destructor closes the handles but ends nothing (the
 // fixture's job object does that).
 class TarnwickProcess {
-public:
-    TarnwickProcess() = default;
-    explicit TarnwickProcess(const PROCESS_INFORMATION& info);
-    TarnwickProcess(TarnwickProcess&& other) noexcept;
-    TarnwickProcess& operator=(TarnwickProcess&& other) noexcept;
-    TarnwickProcess(const TarnwickProcess&) = delete;
-    TarnwickProcess& operator=(const TarnwickProcess&) = delete;
-    ~TarnwickProcess();
+ public:
+  TarnwickProcess() = default;
+  explicit TarnwickProcess(const PROCESS_INFORMATION& info);
+  TarnwickProcess(TarnwickProcess&& other) noexcept;
+  TarnwickProcess& operator=(TarnwickProcess&& other) noexcept;
+  TarnwickProcess(const TarnwickProcess&) = delete;
+  TarnwickProcess& operator=(const TarnwickProcess&) = delete;
+  ~TarnwickProcess();
 
-    bool IsStarted() const { return m_process != nullptr; }
-    DWORD Pid() const { return m_pid; }
-    HANDLE Handle() const { return m_process; }
+  bool IsStarted() const { return m_process != nullptr; }
+  DWORD Pid() const { return m_pid; }
+  HANDLE Handle() const { return m_process; }
 
-    bool IsRunning() const;
-    // The exit code once the process has ended within `timeout`, else nullopt.
-    std::optional<DWORD> WaitForExit(Milliseconds timeout = kExitTimeout) const;
+  bool IsRunning() const;
+  // The exit code once the process has ended within `timeout`, else nullopt.
+  std::optional<DWORD> WaitForExit(Milliseconds timeout = kExitTimeout) const;
 
-    // The first top-level window of this process with class `className`, or nullptr.
-    HWND Window(const wchar_t* className) const;
-    // Polls for that window; nullptr when it did not appear or the process ended first.
-    HWND WaitForWindow(const wchar_t* className, Milliseconds timeout = kStartTimeout) const;
+  // The first top-level window of this process with class `className`, or nullptr.
+  HWND Window(const wchar_t* className) const;
+  // Polls for that window; nullptr when it did not appear or the process ended first.
+  HWND WaitForWindow(const wchar_t* className, Milliseconds timeout = kStartTimeout) const;
 
-    // Ends the application the way the user does: waits for the options window, posts WM_CLOSE
-    // to it and waits for the process to end. Returns the exit code, or nullopt when the
-    // process did not end. A process that ends before its window appears also counts: its exit
-    // code is returned.
-    std::optional<DWORD> Close(Milliseconds timeout = kExitTimeout) const;
+  // Ends the application the way the user does: waits for the options window, posts WM_CLOSE
+  // to it and waits for the process to end. Returns the exit code, or nullopt when the
+  // process did not end. A process that ends before its window appears also counts: its exit
+  // code is returned.
+  std::optional<DWORD> Close(Milliseconds timeout = kExitTimeout) const;
 
-    void Terminate() const;
+  void Terminate() const;
 
-private:
-    HANDLE m_process = nullptr;
-    DWORD m_pid = 0;
+ private:
+  HANDLE m_process = nullptr;
+  DWORD m_pid = 0;
 };
 
 class TarnwickE2eTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
-    // The test's own folder, and the copy of Tarnwick.exe in it.
-    const std::filesystem::path& Folder() const { return m_folder; }
-    std::filesystem::path ExePath() const { return m_folder / L"Tarnwick.exe"; }
-    std::filesystem::path IniPath() const { return m_folder / L"Tarnwick.ini"; }
+  // The test's own folder, and the copy of Tarnwick.exe in it.
+  const std::filesystem::path& Folder() const { return m_folder; }
+  std::filesystem::path ExePath() const { return m_folder / L"Tarnwick.exe"; }
+  std::filesystem::path IniPath() const { return m_folder / L"Tarnwick.ini"; }
 
-    // Writes the bytes unchanged (use "\r\n" line ends for a Windows-made file). Call before
-    // Launch. Fails the test when the file cannot be written.
-    void WriteIni(std::string_view bytes);
-    std::optional<std::string> ReadIni() const { return ReadFileBytes(IniPath()); }
+  // Writes the bytes unchanged (use "\r\n" line ends for a Windows-made file). Call before
+  // Launch. Fails the test when the file cannot be written.
+  void WriteIni(std::string_view bytes);
+  std::optional<std::string> ReadIni() const { return ReadFileBytes(IniPath()); }
 
-    // Copies the launch probe to `relativePath` under Folder(), creating its folders; returns
-    // the copy's full path. Fails the test when it cannot.
-    std::filesystem::path CopyLaunchProbe(const std::filesystem::path& relativePath);
+  // Copies the launch probe to `relativePath` under Folder(), creating its folders; returns
+  // the copy's full path. Fails the test when it cannot.
+  std::filesystem::path CopyLaunchProbe(const std::filesystem::path& relativePath);
 
-    // Starts the copy of Tarnwick.exe. Its working folder is WorkFolder(), deliberately not the
-    // exe's folder, so a file the program must find beside itself is not found by accident
-    // through the working folder. Can be called again (a second instance); the references stay
-    // valid and the fixture owns every process. A failed start fails the test and returns a
-    // process whose IsStarted() is false.
-    TarnwickProcess& Launch();
-    std::filesystem::path WorkFolder() const { return m_folder / L"work"; }
+  // Starts the copy of Tarnwick.exe. Its working folder is WorkFolder(), deliberately not the
+  // exe's folder, so a file the program must find beside itself is not found by accident
+  // through the working folder. Can be called again (a second instance); the references stay
+  // valid and the fixture owns every process. A failed start fails the test and returns a
+  // process whose IsStarted() is false.
+  TarnwickProcess& Launch();
+  std::filesystem::path WorkFolder() const { return m_folder / L"work"; }
 
-private:
-    std::filesystem::path m_folder;
-    HANDLE m_job = nullptr;  // holds every process started, and whatever they start in turn
-    std::deque<TarnwickProcess> m_processes;
+ private:
+  std::filesystem::path m_folder;
+  HANDLE m_job = nullptr;  // holds every process started, and whatever they start in turn
+  std::deque<TarnwickProcess> m_processes;
 };
 
 }  // namespace tarnwick::e2e

@@ -6,10 +6,10 @@ namespace {
 using StartupSmokeTest = TarnwickE2eTest;
 
 TEST_F(StartupSmokeTest, StartsAndExitsWithCodeZeroWhenClosed) {
-    TarnwickProcess& app = Launch();
-    ASSERT_TRUE(app.IsStarted());
+  TarnwickProcess& app = Launch();
+  ASSERT_TRUE(app.IsStarted());
 
-    EXPECT_EQ(app.Close(), std::optional<DWORD>(0));
+  EXPECT_EQ(app.Close(), std::optional<DWORD>(0));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::vector<FileSystem::FileInfo> FakeFileSystem::FilesStartingWith(const std::s
 }
 
 std::optional<FileSystem::Handle> FakeFileSystem::CreateTempBeside(const std::string& targetPath,
-                                                                    std::string& tempPath) {
+                                                                   std::string& tempPath) {
   if (failStep == Step::Create) {
     Fail("Access is denied.");
     return std::nullopt;
@@ -61,12 +61,14 @@ bool FakeFileSystem::Write(Handle file, std::string_view bytes) {
 
 bool FakeFileSystem::Flush(Handle file) {
   if (!m_open.contains(file)) return Fail("The handle is invalid.");
-  return failStep != Step::Flush || Fail("The request could not be performed because of an I/O device error.");
+  return failStep != Step::Flush ||
+         Fail("The request could not be performed because of an I/O device error.");
 }
 
 bool FakeFileSystem::Close(Handle file) {
   if (m_open.erase(file) == 0) return Fail("The handle is invalid.");
-  return failStep != Step::Close || Fail("The request could not be performed because of an I/O device error.");
+  return failStep != Step::Close ||
+         Fail("The request could not be performed because of an I/O device error.");
 }
 
 bool FakeFileSystem::Replace(const std::string& source, const std::string& target) {
@@ -105,15 +107,23 @@ class WindowHandle final : public Window {
   void Invalidate() override { m_window.Invalidate(); }
   void Close() override { m_window.Close(); }
   void AcceptFiles(bool accept) override { m_window.AcceptFiles(accept); }
-  void StartTimer(int timerId, int milliseconds) override { m_window.StartTimer(timerId, milliseconds); }
+  void StartTimer(int timerId, int milliseconds) override {
+    m_window.StartTimer(timerId, milliseconds);
+  }
   void StopTimer(int timerId) override { m_window.StopTimer(timerId); }
   void Repaint() override { m_window.Repaint(); }
   void Draw(const std::function<void(Canvas&)>& draw) override { m_window.Draw(draw); }
   void RaiseToTop() override { m_window.RaiseToTop(); }
   Point ClientToScreen(Point client) const override { return m_window.ClientToScreen(client); }
-  EditBox& AddEditBox(int controlId, const Rect& bounds) override { return m_window.AddEditBox(controlId, bounds); }
-  ListBox& AddListBox(int controlId, const Rect& bounds) override { return m_window.AddListBox(controlId, bounds); }
-  ScrollBar& AddScrollBar(int controlId, const Rect& bounds) override { return m_window.AddScrollBar(controlId, bounds); }
+  EditBox& AddEditBox(int controlId, const Rect& bounds) override {
+    return m_window.AddEditBox(controlId, bounds);
+  }
+  ListBox& AddListBox(int controlId, const Rect& bounds) override {
+    return m_window.AddListBox(controlId, bounds);
+  }
+  ScrollBar& AddScrollBar(int controlId, const Rect& bounds) override {
+    return m_window.AddScrollBar(controlId, bounds);
+  }
   void SetHints(const std::vector<Hint>& hints) override { m_window.SetHints(hints); }
 
  private:
@@ -150,8 +160,8 @@ std::string Hex(Color color) {
 }
 
 std::string Text(Rect r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom);
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+         "," + std::to_string(r.bottom);
 }
 
 std::string Text(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -163,21 +173,24 @@ void RecordingCanvas::FillRect(const Rect& rect, Color color) {
 }
 
 void RecordingCanvas::Line(Point from, Point to, Color color, int width) {
-  calls.push_back("line " + Text(from) + " " + Text(to) + " " + Hex(color) + " w" + std::to_string(width));
+  calls.push_back("line " + Text(from) + " " + Text(to) + " " + Hex(color) + " w" +
+                  std::to_string(width));
 }
 
 void RecordingCanvas::SetFont(const FontSpec& font) {
   m_font = font;
-  calls.push_back("font " + font.Face + " " + std::to_string(font.Size) + (font.Bold ? " bold" : "") +
-                  (font.Italic ? " italic" : ""));
+  calls.push_back("font " + font.Face + " " + std::to_string(font.Size) +
+                  (font.Bold ? " bold" : "") + (font.Italic ? " italic" : ""));
 }
 
-void RecordingCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text, Color fill) {
-  calls.push_back("text " + Text(rect) + " @" + Text(origin) + " '" + std::string(utf8) + "' " + Hex(text) +
-                  " on " + Hex(fill));
+void RecordingCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
+                                 Color fill) {
+  calls.push_back("text " + Text(rect) + " @" + Text(origin) + " '" + std::string(utf8) + "' " +
+                  Hex(text) + " on " + Hex(fill));
 }
 
-void RecordingCanvas::OpaqueText(Point origin, std::string_view utf8, Color text, Color background) {
+void RecordingCanvas::OpaqueText(Point origin, std::string_view utf8, Color text,
+                                 Color background) {
   calls.push_back("opaque @" + Text(origin) + " '" + std::string(utf8) + "' " + Hex(text) + " on " +
                   Hex(background));
 }
@@ -190,10 +203,13 @@ void RecordingCanvas::DrawPickerIcon(int cell, Point origin) {
   calls.push_back("picker icon " + std::to_string(cell) + " @" + Text(origin));
 }
 
-void RecordingCanvas::DrawApplicationIcon(Point origin) { calls.push_back("application icon @" + Text(origin)); }
+void RecordingCanvas::DrawApplicationIcon(Point origin) {
+  calls.push_back("application icon @" + Text(origin));
+}
 
 std::unique_ptr<Window> FakeWindowFactory::Create(const WindowSpec& spec, WindowEvents& events) {
-  if (spec.className == failForClass) throw std::runtime_error("Cannot create window " + spec.className);
+  if (spec.className == failForClass)
+    throw std::runtime_error("Cannot create window " + spec.className);
   m_windows.push_back(std::make_unique<FakeWindow>(spec, events));
   created.push_back(m_windows.back().get());
   return std::make_unique<WindowHandle>(*m_windows.back());

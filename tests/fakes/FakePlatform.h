@@ -34,9 +34,12 @@ class FakeFileSystem final : public FileSystem {
   bool FileExists(const std::string& path) override { return files.contains(path); }
   // Folders exist only when listed here.
   std::set<std::string> folders;
-  bool FileOrFolderExists(const std::string& path) override { return files.contains(path) || folders.contains(path); }
+  bool FileOrFolderExists(const std::string& path) override {
+    return files.contains(path) || folders.contains(path);
+  }
   std::vector<FileInfo> FilesStartingWith(const std::string& pathPrefix) override;
-  std::optional<Handle> CreateTempBeside(const std::string& targetPath, std::string& tempPath) override;
+  std::optional<Handle> CreateTempBeside(const std::string& targetPath,
+                                         std::string& tempPath) override;
   bool Write(Handle file, std::string_view bytes) override;
   bool Flush(Handle file) override;
   bool Close(Handle file) override;
@@ -99,7 +102,9 @@ class FakeDialogs final : public Dialogs {
   }
   // Each warning shown, as "caption: text".
   std::vector<std::string> warnings;
-  void Warn(const std::string& caption, const std::string& text) override { warnings.push_back(caption + ": " + text); }
+  void Warn(const std::string& caption, const std::string& text) override {
+    warnings.push_back(caption + ": " + text);
+  }
   // The file the single-file dialog returns; nullopt = cancelled.
   std::optional<std::string> chosenFile;
   std::vector<std::string> filePresets;
@@ -207,7 +212,8 @@ class FakeListBox final : public ListBox {
 
 class FakeWindow final : public Window {
  public:
-  FakeWindow(WindowSpec spec, WindowEvents& events) : spec(std::move(spec)), events(events), bounds(this->spec.bounds) {}
+  FakeWindow(WindowSpec spec, WindowEvents& events)
+      : spec(std::move(spec)), events(events), bounds(this->spec.bounds) {}
 
   void SetBounds(const Rect& newBounds) override { bounds = newBounds; }
   Rect Bounds() const override { return bounds; }
@@ -226,7 +232,9 @@ class FakeWindow final : public Window {
   void Repaint() override;
   void Draw(const std::function<void(Canvas&)>& draw) override;
   void RaiseToTop() override { ++raises; }
-  Point ClientToScreen(Point client) const override { return {client.x + bounds.left, client.y + bounds.top}; }
+  Point ClientToScreen(Point client) const override {
+    return {client.x + bounds.left, client.y + bounds.top};
+  }
   EditBox& AddEditBox(int controlId, const Rect& at) override {
     FakeEditBox& box = *(editBoxes[controlId] = std::make_unique<FakeEditBox>());
     box.bounds = at;
@@ -323,7 +331,8 @@ class RecordingCanvas final : public Canvas {
   void Line(Point from, Point to, Color color, int width) override;
   void SetFont(const FontSpec& font) override;
   int TextWidth(std::string_view utf8) override { return FakeTextWidth(m_font, utf8); }
-  void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text, Color fill) override;
+  void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
+                  Color fill) override;
   void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) override;
   void DrawImage(int index, Point origin) override;
   void DrawPickerIcon(int cell, Point origin) override;
@@ -335,7 +344,9 @@ class RecordingCanvas final : public Canvas {
 
 class FakeTextMeasure final : public TextMeasure {
  public:
-  int TextWidth(const FontSpec& font, std::string_view utf8) override { return FakeTextWidth(font, utf8); }
+  int TextWidth(const FontSpec& font, std::string_view utf8) override {
+    return FakeTextWidth(font, utf8);
+  }
   // Text is twice its point size high, unless heightOf says otherwise.
   std::function<int(const FontSpec&)> heightOf;
   int TextHeight(const FontSpec& font, std::string_view) override {
@@ -371,7 +382,8 @@ class FakeShell final : public Shell {
     return it == topWindows.end() ? 0 : it->second;
   }
   bool IsOwnWindow(WindowId window) override { return ownWindows.contains(window); }
-  void SendWindowMessage(WindowId window, uint32_t message, uintptr_t wParam, intptr_t lParam) override {
+  void SendWindowMessage(WindowId window, uint32_t message, uintptr_t wParam,
+                         intptr_t lParam) override {
     sent.push_back({window, message, wParam, lParam});
   }
 };
@@ -499,8 +511,8 @@ struct FakePlatform {
   FakeTray tray;
   FakeShortcuts shortcuts;
   FakeRunList runList;
-  Platform platform{host,  files, codePage, dialogs, windows,   screen,
-                    hotkeys, icons, measure, shell, tray, shortcuts, runList};
+  Platform platform{host,  files,   codePage, dialogs, windows,   screen, hotkeys,
+                    icons, measure, shell,    tray,    shortcuts, runList};
 
   std::string ConfigPath() const { return host.folder + "Tarnwick.ini"; }
 };

@@ -63,16 +63,18 @@ class MenuWindowFixture : public ::testing::Test {
 };
 
 // A current-layout file: one menu of the given size and these item sections.
-inline std::string Configuration(int columns, int rows, const std::string& settings, const std::string& items) {
-  return "[Setting]\nVersion=2.0\n" + settings + "[Menu]\nTarnwick=0\n[Menu Column]\nTarnwick=" +
-         std::to_string(columns) + "\n[Menu Row]\nTarnwick=" + std::to_string(rows) + "\n" + items;
+inline std::string Configuration(int columns, int rows, const std::string& settings,
+                                 const std::string& items) {
+  return "[Setting]\nVersion=2.0\n" + settings +
+         "[Menu]\nTarnwick=0\n[Menu Column]\nTarnwick=" + std::to_string(columns) +
+         "\n[Menu Row]\nTarnwick=" + std::to_string(rows) + "\n" + items;
 }
 
-inline std::string ItemSection(const std::string& name, const std::string& exec, int column, int row,
-                               const std::string& extra = "") {
+inline std::string ItemSection(const std::string& name, const std::string& exec, int column,
+                               int row, const std::string& extra = "") {
   // The first of duplicate keys wins, so extra keys come first.
-  return "[" + name + "]\n" + extra + "Exec=" + exec + "\nIcon=-1\nColumn=" + std::to_string(column) +
-         "\nRow=" + std::to_string(row) + "\n";
+  return "[" + name + "]\n" + extra + "Exec=" + exec +
+         "\nIcon=-1\nColumn=" + std::to_string(column) + "\nRow=" + std::to_string(row) + "\n";
 }
 
 }  // namespace tarnwick::testing_support

@@ -13,11 +13,11 @@ namespace {
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                      nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
+                      nullptr, nullptr);
   return bytes;
 }
 
@@ -34,11 +34,13 @@ std::wstring CurrentFolder() {
 }
 
 bool WriteWhole(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                  written == bytes.size();
+  const bool ok =
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+      written == bytes.size();
   CloseHandle(file);
   return ok;
 }
@@ -51,12 +53,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   GetStartupInfoW(&startup);
   const int showWindow = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : -1;
 
-  const std::string report = "commandLine=" + Utf8(GetCommandLineW()) + "\n" + "folder=" + Utf8(CurrentFolder()) +
-                             "\n" + "showWindow=" + std::to_string(showWindow) + "\n";
+  const std::string report = "commandLine=" + Utf8(GetCommandLineW()) + "\n" +
+                             "folder=" + Utf8(CurrentFolder()) + "\n" +
+                             "showWindow=" + std::to_string(showWindow) + "\n";
 
   const std::wstring exe = OwnPath();
   const std::wstring stem = exe.substr(0, exe.size() - 4);  // without ".exe"
   const std::wstring temporary = stem + L".tmp";
   if (!WriteWhole(temporary, report)) return 1;
-  return MoveFileExW(temporary.c_str(), (stem + L".txt").c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+  return MoveFileExW(temporary.c_str(), (stem + L".txt").c_str(), MOVEFILE_REPLACE_EXISTING) ? 0
+                                                                                             : 1;
 }

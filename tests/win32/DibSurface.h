@@ -11,7 +11,8 @@ namespace tarnwick::test {
 // A memory DC drawing into a 32-bit top-down DIB section whose pixels the test reads directly.
 class DibSurface {
  public:
-  DibSurface(int width, int height) : width_(width), height_(height), m_dc(CreateCompatibleDC(nullptr)) {
+  DibSurface(int width, int height)
+      : width_(width), height_(height), m_dc(CreateCompatibleDC(nullptr)) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -44,7 +45,8 @@ class DibSurface {
   // As a COLORREF (0x00BBGGRR); the DIB holds 0x00RRGGBB.
   COLORREF At(int x, int y) const {
     GdiFlush();  // GDI may batch calls; the bits are current only after a flush
-    const uint32_t p = bits_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    const uint32_t p =
+        bits_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
   }
 

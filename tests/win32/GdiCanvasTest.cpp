@@ -62,7 +62,9 @@ void ExpectPixels(const test::DibSurface& surface, std::initializer_list<PixelCa
 TEST_F(GdiCanvasTest, FillRectCoversLeftTopButNotRightBottom) {
   GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
   canvas.FillRect(Rect{2, 3, 5, 6}, kRed);
-  ExpectPixels(surface_, {{2, 3, kRed}, {4, 5, kRed}, {5, 5, kWhite}, {4, 6, kWhite}, {1, 3, kWhite}, {2, 2, kWhite}});
+  ExpectPixels(
+      surface_,
+      {{2, 3, kRed}, {4, 5, kRed}, {5, 5, kWhite}, {4, 6, kWhite}, {1, 3, kWhite}, {2, 2, kWhite}});
 }
 
 // Grooves and separator lines are 1-pixel lines drawn in either direction; each must cover the
@@ -89,8 +91,10 @@ TEST_F(GdiCanvasTest, ThinLineCoversStartUpToButNotIncludingEnd) {
     for (Point p = c.from; !(p == c.to); p = Point{p.x + dx, p.y + dy}) expected.push_back(p);
     int mismatches = 0;
     ForEachPixel([&](int x, int y, COLORREF colour) {
-      const bool onLine = std::find(expected.begin(), expected.end(), Point{x, y}) != expected.end();
-      if (colour != (onLine ? kRed : kWhite) && mismatches++ < 5) ADD_FAILURE() << "pixel " << x << "," << y;
+      const bool onLine =
+          std::find(expected.begin(), expected.end(), Point{x, y}) != expected.end();
+      if (colour != (onLine ? kRed : kWhite) && mismatches++ < 5)
+        ADD_FAILURE() << "pixel " << x << "," << y;
     });
     EXPECT_EQ(mismatches, 0);
   }
@@ -128,7 +132,12 @@ TEST_F(GdiCanvasTest, TextInRectFillsTheRectAndClipsTheTextToIt) {
       {"runs past the right edge", {10, 5, 60, 25}, {14, 7}, "WWWWWWWWWWWWWWWW", true},
       {"starts above the top edge", {10, 12, 60, 25}, {14, 4}, "Mg Mg", true},
       {"runs past the bottom edge", {10, 5, 60, 12}, {14, 7}, "Mg Mg", true},
-      {"non-ASCII caption", {10, 5, 150, 25}, {14, 7}, "\xC3\x89" "diteur \xE2\x9C\x93", true},
+      {"non-ASCII caption",
+       {10, 5, 150, 25},
+       {14, 7},
+       "\xC3\x89"
+       "diteur \xE2\x9C\x93",
+       true},
       {"empty caption", {10, 5, 60, 25}, {14, 7}, "", false},
   };
   for (const Case& c : cases) {
@@ -172,7 +181,8 @@ TEST_F(GdiCanvasTest, OpaqueTextPaintsItsBackgroundOverTheTextCellsOnly) {
       canvas.SetFont(c.font);
       canvas.OpaqueText(Point{10, 8}, c.text, kBlack, kBlue);
       const std::wstring wide = Widen(c.text);
-      ASSERT_TRUE(GetTextExtentPoint32W(surface_.Dc(), wide.c_str(), static_cast<int>(wide.size()), &extent));
+      ASSERT_TRUE(GetTextExtentPoint32W(surface_.Dc(), wide.c_str(), static_cast<int>(wide.size()),
+                                        &extent));
       EXPECT_EQ(canvas.TextWidth(c.text), extent.cx);
     }
     const Rect cells{10, 8, 10 + extent.cx, 8 + extent.cy};
@@ -212,12 +222,17 @@ TEST_F(GdiCanvasTest, TextWidthFollowsTextSizeAndWeight) {
 TEST_F(GdiCanvasTest, TextWidthEqualsTheMeasurerForTheSameFont) {
   GdiTextMeasure measure(m_fonts);
   GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
-  const FontSpec fonts[] = {kMenuFont, kSeparatorFont, {"MS Sans Serif", 12, true, true}, {"Courier New", 9}};
-  const char* texts[] = {"Notepad", "Control Panel (2)", "\xC3\x89" "diteur \xE2\x9C\x93", ""};
+  const FontSpec fonts[] = {
+      kMenuFont, kSeparatorFont, {"MS Sans Serif", 12, true, true}, {"Courier New", 9}};
+  const char* texts[] = {"Notepad", "Control Panel (2)",
+                         "\xC3\x89"
+                         "diteur \xE2\x9C\x93",
+                         ""};
   for (const FontSpec& font : fonts) {
     canvas.SetFont(font);
     for (const char* text : texts) {
-      SCOPED_TRACE(font.Face + " " + std::to_string(font.Size) + (font.Bold ? " bold" : "") + ": " + text);
+      SCOPED_TRACE(font.Face + " " + std::to_string(font.Size) + (font.Bold ? " bold" : "") + ": " +
+                   text);
       EXPECT_EQ(canvas.TextWidth(text), measure.TextWidth(font, text));
     }
   }

@@ -33,8 +33,8 @@ class ProfileFile {
     wchar_t folder[MAX_PATH + 1];
     GetTempPathW(MAX_PATH + 1, folder);
     static int counter = 0;
-    m_path = std::wstring(folder) + L"tarnwick-agreement-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-             std::to_wstring(++counter) + L".ini";
+    m_path = std::wstring(folder) + L"tarnwick-agreement-" +
+             std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter) + L".ini";
     if (FILE* out = _wfopen(m_path.c_str(), L"wb")) {
       fwrite(bytes.data(), 1, bytes.size(), out);
       fclose(out);
@@ -50,7 +50,8 @@ class ProfileFile {
   const IniFile& Ours() const { return m_ours; }
 
   // The value, or nullopt where the profile functions hand back the default.
-  std::optional<std::string> ProfileValue(const std::string& section, const std::string& key) const {
+  std::optional<std::string> ProfileValue(const std::string& section,
+                                          const std::string& key) const {
     std::vector<wchar_t> value(200000);
     GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), kAbsent, value.data(),
                              static_cast<DWORD>(value.size()), m_path.c_str());
@@ -59,24 +60,28 @@ class ProfileFile {
   }
   std::vector<std::string> ProfileSections() const {
     std::vector<wchar_t> names(200000);
-    const DWORD length = GetPrivateProfileSectionNamesW(names.data(), static_cast<DWORD>(names.size()), m_path.c_str());
+    const DWORD length = GetPrivateProfileSectionNamesW(
+        names.data(), static_cast<DWORD>(names.size()), m_path.c_str());
     return Split(names.data(), length);
   }
   std::vector<std::string> ProfileKeys(const std::string& section) const {
     std::vector<wchar_t> names(200000);
-    const DWORD length = GetPrivateProfileStringW(Widen(section).c_str(), nullptr, L"", names.data(),
-                                                  static_cast<DWORD>(names.size()), m_path.c_str());
+    const DWORD length =
+        GetPrivateProfileStringW(Widen(section).c_str(), nullptr, L"", names.data(),
+                                 static_cast<DWORD>(names.size()), m_path.c_str());
     return Split(names.data(), length);
   }
   int ProfileInt(const std::string& section, const std::string& key, int fallback) const {
-    return static_cast<int>(GetPrivateProfileIntW(Widen(section).c_str(), Widen(key).c_str(), fallback, m_path.c_str()));
+    return static_cast<int>(GetPrivateProfileIntW(Widen(section).c_str(), Widen(key).c_str(),
+                                                  fallback, m_path.c_str()));
   }
 
  private:
   // A list of names, each ended by a NUL; an empty name ends the list.
   static std::vector<std::string> Split(const wchar_t* names, DWORD length) {
     std::vector<std::string> list;
-    for (const wchar_t* name = names; name < names + length && *name != L'\0'; name += wcslen(name) + 1) {
+    for (const wchar_t* name = names; name < names + length && *name != L'\0';
+         name += wcslen(name) + 1) {
       list.push_back(Narrow(name));
     }
     return list;
@@ -92,7 +97,8 @@ std::vector<std::string> FirstOfEachName(const std::vector<std::string>& names) 
   std::vector<std::string> firsts;
   for (const std::string& name : names) {
     const bool seen = std::any_of(firsts.begin(), firsts.end(), [&](const std::string& other) {
-      return CompareStringOrdinal(Widen(name).c_str(), -1, Widen(other).c_str(), -1, TRUE) == CSTR_EQUAL;
+      return CompareStringOrdinal(Widen(name).c_str(), -1, Widen(other).c_str(), -1, TRUE) ==
+             CSTR_EQUAL;
     });
     if (!seen) firsts.push_back(name);
   }
@@ -120,29 +126,45 @@ std::vector<AgreementCase> AgreementCases() {
       {"MixedLineEnds", "[A]\r\nk=1\nj=2\rl=3\r\r\nm=4", {}, {}},
       {"CrInsideALine", "[A]\nk=a\rb\nj=c\rd=e\n", {}, {"b"}},
       {"BlanksAroundNamesAndValues",
-       "  [ My Menu ]  \r\n  New Menu  =  0  \r\n\tTab Key\t=\tv a l\t\r\n \v\fk\f=\v1\v\r\n", {" my menu "},
+       "  [ My Menu ]  \r\n  New Menu  =  0  \r\n\tTab Key\t=\tv a l\t\r\n \v\fk\f=\v1\v\r\n",
+       {" my menu "},
        {" new menu", "TAB KEY "}},
       {"BlanksInsideKept", "[A]\r\nBottom Right = a \t b\r\n", {}, {"bottom right"}},
-      {"Comments", "; heading\r\n[A]\r\n;k=1\r\n  \t;j=2\r\nk=3\r\nv=a ; not a comment\r\n[B] ; after\r\nx=1\r\n",
-       {}, {"j"}},
-      {"UpperAndLowerCase", "[Popup Enabled]\r\nBottom Right=1\r\nTOP=0\r\n",
-       {"popup enabled", "POPUP ENABLED"}, {"bottom right", "top", "Top"}},
+      {"Comments",
+       "; heading\r\n[A]\r\n;k=1\r\n  \t;j=2\r\nk=3\r\nv=a ; not a comment\r\n[B] ; "
+       "after\r\nx=1\r\n",
+       {},
+       {"j"}},
+      {"UpperAndLowerCase",
+       "[Popup Enabled]\r\nBottom Right=1\r\nTOP=0\r\n",
+       {"popup enabled", "POPUP ENABLED"},
+       {"bottom right", "top", "Top"}},
       {"DuplicateKeys", "[A]\r\nk=1\r\nK=2\r\nk=3\r\nj=4\r\n", {}, {"K"}},
-      {"DuplicateSections", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\nj=4\r\n[A]\r\nl=5\r\n", {"a"}, {"j", "l"}},
+      {"DuplicateSections",
+       "[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\nj=4\r\n[A]\r\nl=5\r\n",
+       {"a"},
+       {"j", "l"}},
       {"QuotedValues",
-       "[A]\r\na=\"  v  \"\r\nb='v'\r\nc= \"v\" \r\nd=\"v'\r\ne=\"\"v\"\"\r\nf=\"C:\\My Files\r\ng=12\"\r\n"
+       "[A]\r\na=\"  v  \"\r\nb='v'\r\nc= \"v\" \r\nd=\"v'\r\ne=\"\"v\"\"\r\nf=\"C:\\My "
+       "Files\r\ng=12\"\r\n"
        "h=\"\r\ni=\"\"\r\nj=\"v\" ;c\r\nk=\"a\"b\"\r\nl='\"'\r\nm=\"\"\"\r\n",
-       {}, {}},
+       {},
+       {}},
       {"QuotedNames", "[\"A\"]\r\n\"k\"=1\r\n'k'=2\r\n", {"A"}, {"k"}},
       {"EmptyValues", "[A]\r\nk=\r\nj= \t \r\nl=\"\"\r\n", {}, {}},
       {"MissingEquals", "[A]\r\nk\r\nj=1\r\nk=2\r\n  l  \r\n[x\r\n[x=3\r\n", {}, {"k", "l", "[x"}},
       {"LinesBeforeTheFirstSection", "k=1\r\nj=0\r\n[A]\r\nj=2\r\n", {}, {"k"}},
-      {"UnclosedAndOddHeaders", "[A\r\n]\r\nk=0\r\n[B]\r\n[C\r\nk=1\r\n[a]b]\r\nk=2\r\n[D]x\r\nk=3\r\n[\r\nj=4\r\n",
-       {"A", "C", "a", "D]x"}, {"[C", "["}},
+      {"UnclosedAndOddHeaders",
+       "[A\r\n]\r\nk=0\r\n[B]\r\n[C\r\nk=1\r\n[a]b]\r\nk=2\r\n[D]x\r\nk=3\r\n[\r\nj=4\r\n",
+       {"A", "C", "a", "D]x"},
+       {"[C", "["}},
       {"EqualsAndSemicolonsInValues", "[A]\r\nk=a=b\r\nj==c\r\nl=;x\r\n", {}, {}},
       {"LongValues", "[A]\r\nk=" + value3000 + "\r\nj=" + value70000 + "\r\nl=1\r\n", {}, {}},
       {"HexNumbersAsText", "[A]\r\nk=0x10\r\nj=0X1F\r\nl=0x\r\nm=-0x1\r\n", {}, {}},
-      {"Utf8WithMark", "\xEF\xBB\xBF[Men\xC3\xBC]\r\nk=\xE4\xB8\xAD\xE6\x96\x87\r\n", {"MEN\xC3\x9C"}, {}},
+      {"Utf8WithMark",
+       "\xEF\xBB\xBF[Men\xC3\xBC]\r\nk=\xE4\xB8\xAD\xE6\x96\x87\r\n",
+       {"MEN\xC3\x9C"},
+       {}},
       {"Utf16WithMark", "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0"s, {}, {}},
       {"AnsiCodePage", "[Caf\xE9]\r\nk=R\xE9sum\xE9\r\n", {}, {}},
   };
@@ -172,7 +194,8 @@ TEST_P(ProfileAgreementTest, ReadsAndListsWhatTheProfileFunctionsDo) {
   askedSections.insert(askedSections.end(), row.extraSections.begin(), row.extraSections.end());
   for (const std::string& section : askedSections) {
     for (const std::string& key : askedKeys) {
-      EXPECT_EQ(ours.Find(section, key), file.ProfileValue(section, key)) << "[" << section << "] " << key;
+      EXPECT_EQ(ours.Find(section, key), file.ProfileValue(section, key))
+          << "[" << section << "] " << key;
     }
   }
 }
@@ -248,14 +271,16 @@ TEST(ProfileDifferenceTest, Utf8WithoutAMarkIsUtf8) {
 // Numbers follow the file's own convention (decimal, or hexadecimal after 0x or 0X, anything
 // else is not a number) rather than GetPrivateProfileIntW, which reads leading digits.
 TEST(ProfileDifferenceTest, NumbersFollowTheFileConvention) {
-  const ProfileFile file("[A]\r\ndecimal=12\r\nhex=0x10\r\nupperHex=0X1f\r\ntrailing=12abc\r\nword=yes\r\n");
+  const ProfileFile file(
+      "[A]\r\ndecimal=12\r\nhex=0x10\r\nupperHex=0X1f\r\ntrailing=12abc\r\nword=yes\r\n");
   struct Case {
     const char* key;
     int ours;
     std::optional<int> profile;  // where the profile functions' answer is well known
   };
   const Case cases[] = {
-      {"decimal", 12, 12}, {"hex", 16, 16}, {"trailing", -7, 12}, {"upperHex", 31, {}}, {"word", -7, {}},
+      {"decimal", 12, 12},  {"hex", 16, 16},  {"trailing", -7, 12},
+      {"upperHex", 31, {}}, {"word", -7, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

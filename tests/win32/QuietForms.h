@@ -17,10 +17,14 @@ class NoDialogs : public Dialogs {
   std::vector<std::string> ChooseFiles() override { return {}; }
   std::optional<Color> PickColor(Color) override { return std::nullopt; }
   std::optional<FontSpec> PickFont(const FontSpec&) override { return std::nullopt; }
-  std::optional<std::string> ChooseSettingsFile(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSettingsFile(const std::string&) override {
+    return std::nullopt;
+  }
   std::optional<std::string> ChooseMenuFileToImport() override { return std::nullopt; }
   std::optional<std::string> ChooseExportFile(const std::string&) override { return std::nullopt; }
-  void Warn(const std::string& caption, const std::string& text) override { ShowError(caption + ": " + text); }
+  void Warn(const std::string& caption, const std::string& text) override {
+    ShowError(caption + ": " + text);
+  }
   std::optional<std::string> ChooseFile(const std::string&) override { return std::nullopt; }
 };
 

@@ -10,9 +10,9 @@
 namespace tarnwick {
 namespace {
 
-const std::string kEAcute = "\xC3\xA9";              // é
-const std::string kEuro = "\xE2\x82\xAC";            // €
-const std::string kAMacron = "\xC4\x80";             // Ā, best-fits to 'A' under 1252
+const std::string kEAcute = "\xC3\xA9";                 // é
+const std::string kEuro = "\xE2\x82\xAC";               // €
+const std::string kAMacron = "\xC4\x80";                // Ā, best-fits to 'A' under 1252
 const std::string kNihon = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
 
 TEST(Win32AnsiCodePage, FromUtf8) {

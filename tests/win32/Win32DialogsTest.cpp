@@ -41,7 +41,8 @@ class DialogScript {
   static BOOL CALLBACK Collect(HWND window, LPARAM found) {
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
-    if (std::wstring(className) == L"#32770" && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    if (std::wstring(className) == L"#32770" && IsWindowVisible(window) &&
+        IsWindowEnabled(window)) {
       *reinterpret_cast<HWND*>(found) = window;
     }
     return TRUE;
@@ -74,11 +75,12 @@ std::wstring NameBox(HWND dialog) {
 }
 
 // Types a name into the file dialog's name box and presses its OK button.
-DialogScript::Step TypeAndOk(std::wstring name, std::wstring* proposed = nullptr, bool* readOnlyShown = nullptr,
-                             bool* resizable = nullptr) {
+DialogScript::Step TypeAndOk(std::wstring name, std::wstring* proposed = nullptr,
+                             bool* readOnlyShown = nullptr, bool* resizable = nullptr) {
   return [=](HWND dialog) {
     if (proposed != nullptr) *proposed = NameBox(dialog);
-    if (readOnlyShown != nullptr) *readOnlyShown = IsWindowVisible(GetDlgItem(dialog, chx1)) != FALSE;
+    if (readOnlyShown != nullptr)
+      *readOnlyShown = IsWindowVisible(GetDlgItem(dialog, chx1)) != FALSE;
     if (resizable != nullptr) *resizable = (GetWindowLongW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
     SetDlgItemTextW(dialog, cmb13, name.c_str());
     PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
@@ -94,7 +96,8 @@ class Win32DialogsTest : public ::testing::Test {
   void SetUp() override {
     wchar_t temp[MAX_PATH + 1];
     ASSERT_GT(GetTempPathW(MAX_PATH + 1, temp), 0u);
-    m_folder = std::wstring(temp) + L"tarnwick-dialogs-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+    m_folder =
+        std::wstring(temp) + L"tarnwick-dialogs-" + std::to_wstring(GetCurrentProcessId()) + L"\\";
     std::filesystem::create_directories(m_folder);
   }
   void TearDown() override {
@@ -103,7 +106,8 @@ class Win32DialogsTest : public ::testing::Test {
   }
   std::wstring In(const std::wstring& name) const { return m_folder + name; }
   void Put(const std::wstring& name) const {
-    HANDLE file = CreateFileW(In(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file =
+        CreateFileW(In(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     CloseHandle(file);
   }

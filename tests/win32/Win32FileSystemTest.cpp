@@ -176,7 +176,8 @@ TEST_F(Win32FileSystemTest, MissingFilesAndFolders) {
 // What recovery and the clean-up after a save look through: files whose names start with the
 // prefix, in any letter case; not the file the prefix is made of, nor folders.
 TEST_F(Win32FileSystemTest, FilesStartingWithListsOnlyFilesOfThatPrefix) {
-  for (const char* name : {"Tarnwick.ini", "Tarnwick.ini.bak", "TARNWICK.INI.7.1.tmp", "Tarnwick.inix", "Other.ini.1.1.tmp"}) {
+  for (const char* name : {"Tarnwick.ini", "Tarnwick.ini.bak", "TARNWICK.INI.7.1.tmp",
+                           "Tarnwick.inix", "Other.ini.1.1.tmp"}) {
     Put(dir_ + name, name);
   }
   ASSERT_TRUE(CreateDirectoryW(Long(dir_ + "Tarnwick.ini.d").c_str(), nullptr));
@@ -185,7 +186,8 @@ TEST_F(Win32FileSystemTest, FilesStartingWithListsOnlyFilesOfThatPrefix) {
     listed.insert(file.path);
     EXPECT_NE(file.modified, 0);
   }
-  EXPECT_EQ(listed, (std::set<std::string>{dir_ + "TARNWICK.INI.7.1.tmp", dir_ + "Tarnwick.ini.bak"}));
+  EXPECT_EQ(listed,
+            (std::set<std::string>{dir_ + "TARNWICK.INI.7.1.tmp", dir_ + "Tarnwick.ini.bak"}));
   EXPECT_TRUE(fs_.FilesStartingWith(dir_ + "none\\Tarnwick.ini.").empty());
 }
 

@@ -1,5 +1,5 @@
-#include "win32/QuietForms.h"
 #include "platform/win32/Win32Hotkeys.h"
+#include "win32/QuietForms.h"
 
 #include <windows.h>
 
@@ -7,8 +7,8 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/win32/Win32Window.h"

@@ -45,10 +45,11 @@ std::vector<COLORREF> ReadStrip(int& width) {
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
-  std::vector<uint32_t> bits(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
+  std::vector<uint32_t> bits(static_cast<size_t>(info.bmWidth) *
+                             static_cast<size_t>(info.bmHeight));
   WindowDc screen(nullptr);
-  if (GetDIBits(screen.Get(), strip.Get(), 0, static_cast<UINT>(info.bmHeight), bits.data(), &format,
-                DIB_RGB_COLORS) != info.bmHeight) {
+  if (GetDIBits(screen.Get(), strip.Get(), 0, static_cast<UINT>(info.bmHeight), bits.data(),
+                &format, DIB_RGB_COLORS) != info.bmHeight) {
     return {};
   }
   std::vector<COLORREF> pixels;
@@ -68,7 +69,8 @@ class Win32IconsTest : public ::testing::Test {
     int changed = 0;
     for (int y = 0; y < surface_.Height(); ++y) {
       for (int x = 0; x < surface_.Width(); ++x) {
-        const bool inside = x >= origin.x && x < origin.x + 16 && y >= origin.y && y < origin.y + 16;
+        const bool inside =
+            x >= origin.x && x < origin.x + 16 && y >= origin.y && y < origin.y + 16;
         changed += !inside && surface_.At(x, y) != kBackground;
       }
     }
@@ -108,7 +110,8 @@ TEST_F(Win32IconsTest, EveryGlyphDrawsItsStripPixelsThroughTheMask) {
         (clear ? transparent : opaque)++;
         const COLORREF drawn = surface_.At(origin.x + x, origin.y + y);
         if (drawn != (clear ? kBackground : source) && wrong++ < 3) {
-          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << drawn << " for " << source;
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << drawn << " for "
+                        << source;
         }
       }
     }
@@ -124,7 +127,8 @@ class Win32IconsFilesTest : public Win32IconsTest {
  protected:
   void SetUp() override {
     Win32IconsTest::SetUp();
-    folder_ = fs::temp_directory_path() / (L"tarnwick-icons-" + std::to_wstring(GetCurrentProcessId()));
+    folder_ =
+        fs::temp_directory_path() / (L"tarnwick-icons-" + std::to_wstring(GetCurrentProcessId()));
     fs::create_directories(folder_);
     std::ofstream(Document()) << "notes";
   }
@@ -158,7 +162,8 @@ TEST_F(Win32IconsFilesTest, ExtractedIconsAreTheLargeIconScaledIntoOneNewImage) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int before = icons_.ImageCount();
-    const int image = c.associated ? icons_.AddAssociatedIcon(OwnExe()) : icons_.AddFileIcon(OwnExe(), c.iconIndex);
+    const int image = c.associated ? icons_.AddAssociatedIcon(OwnExe())
+                                   : icons_.AddFileIcon(OwnExe(), c.iconIndex);
     ASSERT_EQ(image, before);
     EXPECT_EQ(icons_.ImageCount(), before + 1);
 
@@ -197,7 +202,9 @@ TEST_F(Win32IconsFilesTest, NoIconAddsNoImage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int before = icons_.ImageCount();
-    EXPECT_EQ(c.associated ? icons_.AddAssociatedIcon(c.file) : icons_.AddFileIcon(c.file, c.iconIndex), -1);
+    EXPECT_EQ(
+        c.associated ? icons_.AddAssociatedIcon(c.file) : icons_.AddFileIcon(c.file, c.iconIndex),
+        -1);
     EXPECT_EQ(icons_.ImageCount(), before);
   }
 }
@@ -220,10 +227,12 @@ TEST_F(Win32IconsTest, ThePickerStripHoldsTheFilesLargeIconsOnePerCell) {
   ASSERT_TRUE(strip.Valid());
   strip.Fill(kBackground);
   {
-    GdiCanvas canvas(strip.Dc(), icons_.ImageList(), GdiFontCache::Shared(), icons_.PickerImageList());
+    GdiCanvas canvas(strip.Dc(), icons_.ImageList(), GdiFontCache::Shared(),
+                     icons_.PickerImageList());
     for (int cell = 0; cell < 3; ++cell) canvas.DrawPickerIcon(cell, {40 * cell + 4, 4});
   }
-  EXPECT_EQ(strip.At(4 + 20, 4 + 20), test::kFirstIconLarge) << "the large image, not the small one";
+  EXPECT_EQ(strip.At(4 + 20, 4 + 20), test::kFirstIconLarge)
+      << "the large image, not the small one";
   EXPECT_EQ(strip.At(4 + 2, 4 + 2), kBackground) << "drawn through its mask";
   EXPECT_EQ(strip.At(40 + 4 + 16, 4 + 16), test::kSecondIconLarge);
   EXPECT_EQ(strip.At(80 + 4 + 16, 4 + 16), kBackground) << "a cell without an icon shows nothing";

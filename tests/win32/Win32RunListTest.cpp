@@ -17,7 +17,8 @@ constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersio
 std::optional<std::wstring> RunValue(const std::wstring& name) {
   wchar_t data[1024] = {};
   DWORD size = sizeof data;
-  if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, name.c_str(), RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS) {
+  if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, name.c_str(), RRF_RT_REG_SZ, nullptr, data, &size) !=
+      ERROR_SUCCESS) {
     return std::nullopt;
   }
   return std::wstring(data);
@@ -28,14 +29,16 @@ TEST(Win32RunListTest, WritesReplacesAndRemovesTheEntry) {
   const std::string name = "Tarnwick test " + std::to_string(GetCurrentProcessId());
   const std::wstring wideName = Widen(name);
   HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_READ, nullptr, &key, nullptr),
-            ERROR_SUCCESS)
+  ASSERT_EQ(
+      RegCreateKeyExW(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_READ, nullptr, &key, nullptr),
+      ERROR_SUCCESS)
       << "the Run key of this profile";
   RegCloseKey(key);
 
   Win32RunList runList;
   ASSERT_TRUE(runList.Set(name, "\"C:\\Program Files\\T\xC3\xA4rnwick\\Tarnwick.exe\""));
-  EXPECT_EQ(RunValue(wideName), std::optional<std::wstring>(L"\"C:\\Program Files\\T\u00E4rnwick\\Tarnwick.exe\""));
+  EXPECT_EQ(RunValue(wideName),
+            std::optional<std::wstring>(L"\"C:\\Program Files\\T\u00E4rnwick\\Tarnwick.exe\""));
   ASSERT_TRUE(runList.Set(name, "D:\\Tarnwick.exe"));
   EXPECT_EQ(RunValue(wideName), std::optional<std::wstring>(L"D:\\Tarnwick.exe"));
   runList.Remove(name);

@@ -51,8 +51,9 @@ TEST(Win32Screen, AHeldButtonOfAnyKindCounts) {
 TEST(Win32Screen, OurOwnWindowOverTheWholeScreenIsNoFullscreenProgram) {
   Win32Screen screen;
   const Size primary = screen.ScreenSize();
-  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, primary.width, primary.height,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND window =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, primary.width, primary.height,
+                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(window, nullptr);
   SetForegroundWindow(window);
   ASSERT_EQ(GetForegroundWindow(), window);

@@ -1,5 +1,5 @@
-#include "win32/QuietForms.h"
 #include "platform/win32/Win32Shell.h"
+#include "win32/QuietForms.h"
 
 #include <windows.h>
 
@@ -40,8 +40,8 @@ HWND MakeRecordingWindow() {
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"TarnwickShellTestTarget";
   RegisterClassExW(&windowClass);
-  return CreateWindowExW(0, L"TarnwickShellTestTarget", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(0, L"TarnwickShellTestTarget", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
+                         nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 // A recording window on a thread of its own that pumps no messages until the object goes, as

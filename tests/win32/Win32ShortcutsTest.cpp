@@ -29,7 +29,8 @@ std::wstring OwnExe() {
 class Win32ShortcutsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / (L"tarnwick-links-" + std::to_wstring(GetCurrentProcessId()));
+    folder_ =
+        fs::temp_directory_path() / (L"tarnwick-links-" + std::to_wstring(GetCurrentProcessId()));
     fs::create_directories(folder_);
   }
   void TearDown() override {
@@ -86,7 +87,8 @@ TEST_F(Win32ShortcutsTest, ReadsEveryFieldThatTheShellLinkObjectSaved) {
     SCOPED_TRACE(c.name);
     const fs::path link = folder_ / (L"case " + std::to_wstring(++n) + L".lnk");
     ASSERT_EQ(SaveShellLink(link.wstring(), c.saved), S_OK);
-    ASSERT_EQ(test::StoredShowCommand(link.wstring()), c.saved.showCommand) << "the file holds the show command";
+    ASSERT_EQ(test::StoredShowCommand(link.wstring()), c.saved.showCommand)
+        << "the file holds the show command";
 
     const std::optional<ShortcutInfo> info = shortcuts_.Read(Narrow(link.wstring()));
     ASSERT_TRUE(info.has_value());
@@ -108,9 +110,10 @@ TEST_F(Win32ShortcutsTest, LongArgumentsAndFoldersComeBackWhole) {
   while (longFolder.size() < 1500) longFolder += std::wstring(100, L'f') + L"\\";
   const std::wstring longArguments = L"--list " + std::wstring(2000, L'x') + L" \"end\"";
   const fs::path link = folder_ / L"long.lnk";
-  ASSERT_EQ(SaveShellLink(link.wstring(),
-                          {.target = OwnExe(), .workingFolder = longFolder, .arguments = longArguments}),
-            S_OK);
+  ASSERT_EQ(
+      SaveShellLink(link.wstring(),
+                    {.target = OwnExe(), .workingFolder = longFolder, .arguments = longArguments}),
+      S_OK);
 
   const std::optional<ShortcutInfo> info = shortcuts_.Read(Narrow(link.wstring()));
   ASSERT_TRUE(info.has_value());
@@ -155,13 +158,15 @@ TEST_F(Win32ShortcutsTest, LeavesTheThreadsComAsItFoundIt) {
   std::thread([&] {
     EXPECT_TRUE(shortcuts_.Read(path).has_value());
     EXPECT_TRUE(shortcuts_.Read(Narrow((folder_ / L"missing.lnk").wstring())) == std::nullopt);
-    EXPECT_EQ(ProbeApartment(COINIT_MULTITHREADED), S_OK) << "COM is still initialised after a read";
+    EXPECT_EQ(ProbeApartment(COINIT_MULTITHREADED), S_OK)
+        << "COM is still initialised after a read";
   }).join();
 
   std::thread([&] {
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
     EXPECT_TRUE(shortcuts_.Read(path).has_value());
-    EXPECT_EQ(ProbeApartment(COINIT_MULTITHREADED), S_FALSE) << "the caller's COM was uninitialised";
+    EXPECT_EQ(ProbeApartment(COINIT_MULTITHREADED), S_FALSE)
+        << "the caller's COM was uninitialised";
     CoUninitialize();
   }).join();
 }

@@ -1,5 +1,5 @@
-#include "win32/QuietForms.h"
 #include "platform/win32/Win32Tray.h"
+#include "win32/QuietForms.h"
 
 #include <windows.h>
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/win32/Unicode.h"
-#include "platform/win32/Win32Tray.h"
 #include "platform/win32/Win32Controls.h"
+#include "platform/win32/Win32Tray.h"
 #include "platform/win32/Win32WindowFactory.h"
-#include "win32/QuietForms.h"
 #include "win32/MessagePump.h"
+#include "win32/QuietForms.h"
 
 namespace tarnwick {
 namespace {
@@ -89,7 +89,9 @@ class RecordingEvents final : public WindowEvents {
     Raise();
   }
 
-  void FormEditChanged(int controlId) override { controls.push_back("changed " + std::to_string(controlId)); }
+  void FormEditChanged(int controlId) override {
+    controls.push_back("changed " + std::to_string(controlId));
+  }
   void FormEditKeyDown(int controlId, int key) override {
     controls.push_back("key down " + std::to_string(controlId) + " " + std::to_string(key));
   }
@@ -312,7 +314,8 @@ TEST_F(Win32WindowTest, SetBoundsLeavesNoOldPixelsBehind) {
   window->ShowNoActivate();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(PumpUntil([&] { return GetUpdateRect(HandleOf(window), nullptr, FALSE) == FALSE; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return GetUpdateRect(HandleOf(window), nullptr, FALSE) == FALSE; }));
     window->SetBounds(c.bounds);
     RECT update{};
     GetUpdateRect(HandleOf(window), &update, FALSE);
@@ -336,7 +339,9 @@ TEST_F(Win32WindowTest, HintsAreToolsOfTheWindowsTooltip) {
           auto* found = reinterpret_cast<std::pair<HWND, HWND>*>(data);
           wchar_t name[64] = {};
           GetClassNameW(candidate, name, 64);
-          if (GetWindow(candidate, GW_OWNER) != found->first || std::wstring(name) != TOOLTIPS_CLASSW) return TRUE;
+          if (GetWindow(candidate, GW_OWNER) != found->first ||
+              std::wstring(name) != TOOLTIPS_CLASSW)
+            return TRUE;
           found->second = candidate;
           return FALSE;
         },
@@ -496,8 +501,8 @@ TEST_F(Win32WindowTest, TrayCallbackReportsPressesOnly) {
     std::vector<std::string> clicks;
   };
   const Case cases[] = {
-      {WM_LBUTTONDOWN, {"left"}},    {WM_RBUTTONDOWN, {"right"}}, {WM_MOUSEMOVE, {}},
-      {WM_LBUTTONUP, {}},            {WM_RBUTTONUP, {}},          {WM_LBUTTONDBLCLK, {}},
+      {WM_LBUTTONDOWN, {"left"}}, {WM_RBUTTONDOWN, {"right"}}, {WM_MOUSEMOVE, {}},
+      {WM_LBUTTONUP, {}},         {WM_RBUTTONUP, {}},          {WM_LBUTTONDBLCLK, {}},
       {WM_MBUTTONDOWN, {}},
   };
   auto window = Make(Spec(false));
@@ -604,19 +609,26 @@ TEST_F(Win32WindowTest, ChildControlsReportChangesKeysAndScrolling) {
   EXPECT_EQ(m_events.controls, (std::vector<std::string>{"key down 8 118", "key up 8 118"}))
       << "only the box that takes keys reports them";
   MSG tab{keyBox, WM_KEYDOWN, VK_TAB, 0, 0, {}};
-  EXPECT_EQ(SendMessageW(keyBox, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) & DLGC_WANTALLKEYS, 0)
+  EXPECT_EQ(SendMessageW(keyBox, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)) &
+                DLGC_WANTALLKEYS,
+            0)
       << "Tab still moves the focus on";
   MSG enter{keyBox, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-  EXPECT_NE(SendMessageW(keyBox, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTALLKEYS, 0);
+  EXPECT_NE(SendMessageW(keyBox, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
+                DLGC_WANTALLKEYS,
+            0);
 
   m_events.controls.clear();
   bar.SetRange(300, 7);
   HWND barHandle = static_cast<Win32ScrollBar&>(bar).Handle();
-  for (const WORD request : {SB_LINERIGHT, SB_PAGERIGHT, SB_LINELEFT, SB_RIGHT, SB_LINERIGHT, SB_LEFT}) {
-    SendMessageW(HandleOf(window), WM_HSCROLL, MAKEWPARAM(request, 0), reinterpret_cast<LPARAM>(barHandle));
+  for (const WORD request :
+       {SB_LINERIGHT, SB_PAGERIGHT, SB_LINELEFT, SB_RIGHT, SB_LINERIGHT, SB_LEFT}) {
+    SendMessageW(HandleOf(window), WM_HSCROLL, MAKEWPARAM(request, 0),
+                 reinterpret_cast<LPARAM>(barHandle));
   }
-  EXPECT_EQ(m_events.controls, (std::vector<std::string>{"scrolled 9 1", "scrolled 9 8", "scrolled 9 7",
-                                                         "scrolled 9 293", "scrolled 9 293", "scrolled 9 0"}));
+  EXPECT_EQ(m_events.controls,
+            (std::vector<std::string>{"scrolled 9 1", "scrolled 9 8", "scrolled 9 7",
+                                      "scrolled 9 293", "scrolled 9 293", "scrolled 9 0"}));
   EXPECT_EQ(bar.Position(), 0);
 }
 
@@ -642,7 +654,8 @@ HGLOBAL MakeDrop(POINT point, bool nonClient, const std::vector<std::wstring>& n
   drop->pt = point;
   drop->fNC = nonClient;
   drop->fWide = TRUE;
-  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(),
+              list.size() * sizeof(wchar_t));
   GlobalUnlock(memory);
   return memory;
 }

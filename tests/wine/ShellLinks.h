@@ -39,11 +39,13 @@ inline HRESULT SaveShellLink(const std::wstring& path, const LinkFields& fields)
     Microsoft::WRL::ComPtr<IPersistFile> file;
     result = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link));
     if (SUCCEEDED(result)) result = link->SetPath(fields.target.c_str());
-    if (SUCCEEDED(result) && !fields.description.empty()) result = link->SetDescription(fields.description.c_str());
+    if (SUCCEEDED(result) && !fields.description.empty())
+      result = link->SetDescription(fields.description.c_str());
     if (SUCCEEDED(result) && !fields.workingFolder.empty()) {
       result = link->SetWorkingDirectory(fields.workingFolder.c_str());
     }
-    if (SUCCEEDED(result) && !fields.arguments.empty()) result = link->SetArguments(fields.arguments.c_str());
+    if (SUCCEEDED(result) && !fields.arguments.empty())
+      result = link->SetArguments(fields.arguments.c_str());
     if (SUCCEEDED(result) && !fields.iconFile.empty()) {
       result = link->SetIconLocation(fields.iconFile.c_str(), fields.iconIndex);
     }

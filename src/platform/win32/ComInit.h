@@ -13,7 +13,9 @@ namespace tarnwick {
 class ComInit {
  public:
   ComInit() noexcept
-      : m_initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+      : m_initialised(
+            SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
+  }
   ~ComInit() {
     if (m_initialised) CoUninitialize();
   }

@@ -20,7 +20,11 @@ UINT Length(const std::wstring& text) { return static_cast<UINT>(text.size()); }
 // SaveDC/RestoreDC put back the font, colours, background mode and alignment the text calls
 // change, so no cached font is left selected in a DC that outlives the canvas.
 GdiCanvas::GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts, HIMAGELIST pickerImages)
-    : m_dc(dc), m_images(images), m_fonts(fonts), m_pickerImages(pickerImages), m_savedState(SaveDC(dc)) {}
+    : m_dc(dc),
+      m_images(images),
+      m_fonts(fonts),
+      m_pickerImages(pickerImages),
+      m_savedState(SaveDC(dc)) {}
 
 GdiCanvas::~GdiCanvas() {
   if (m_savedState != 0) RestoreDC(m_dc, m_savedState);
@@ -50,11 +54,14 @@ void GdiCanvas::SetFont(const FontSpec& font) {
 int GdiCanvas::TextWidth(std::string_view utf8) {
   const std::wstring text = Widen(utf8);
   SIZE size{};
-  if (text.empty() || !GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &size)) return 0;
+  if (text.empty() ||
+      !GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &size))
+    return 0;
   return size.cx;
 }
 
-void GdiCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text, Color fill) {
+void GdiCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
+                           Color fill) {
   const std::wstring wide = Widen(utf8);
   const RECT area{rect.left, rect.top, rect.right, rect.bottom};
   SetTextAlign(m_dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
@@ -62,7 +69,8 @@ void GdiCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8
   SetBkColor(m_dc, ToColorRef(fill));
   // ETO_OPAQUE fills the whole rectangle in the background colour, also for empty text, and
   // ETO_CLIPPED keeps glyphs that start inside but run past it from spilling out.
-  ExtTextOutW(m_dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &area, wide.c_str(), Length(wide), nullptr);
+  ExtTextOutW(m_dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &area, wide.c_str(), Length(wide),
+              nullptr);
 }
 
 void GdiCanvas::OpaqueText(Point origin, std::string_view utf8, Color text, Color background) {
@@ -82,7 +90,8 @@ void GdiCanvas::DrawImage(int index, Point origin) {
 }
 
 void GdiCanvas::DrawPickerIcon(int cell, Point origin) {
-  if (m_pickerImages == nullptr || cell < 0 || cell >= ImageList_GetImageCount(m_pickerImages)) return;
+  if (m_pickerImages == nullptr || cell < 0 || cell >= ImageList_GetImageCount(m_pickerImages))
+    return;
   ImageList_Draw(m_pickerImages, cell, m_dc, origin.x, origin.y, ILD_NORMAL);
 }
 

@@ -16,14 +16,16 @@ namespace tarnwick {
 class GdiCanvas final : public Canvas {
  public:
   // pickerImages: the icon picker's strip (not owned; may be null).
-  GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts = GdiFontCache::Shared(), HIMAGELIST pickerImages = nullptr);
+  GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts = GdiFontCache::Shared(),
+            HIMAGELIST pickerImages = nullptr);
   ~GdiCanvas() override;
 
   void FillRect(const Rect& rect, Color color) override;
   void Line(Point from, Point to, Color color, int width) override;
   void SetFont(const FontSpec& font) override;
   int TextWidth(std::string_view utf8) override;
-  void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text, Color fill) override;
+  void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
+                  Color fill) override;
   void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) override;
   void DrawImage(int index, Point origin) override;
   void DrawPickerIcon(int cell, Point origin) override;

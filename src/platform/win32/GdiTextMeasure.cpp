@@ -6,7 +6,8 @@
 
 namespace tarnwick {
 
-GdiTextMeasure::GdiTextMeasure(GdiFontCache& fonts) : m_fonts(fonts), m_dc(CreateCompatibleDC(nullptr)) {}
+GdiTextMeasure::GdiTextMeasure(GdiFontCache& fonts)
+    : m_fonts(fonts), m_dc(CreateCompatibleDC(nullptr)) {}
 
 int GdiTextMeasure::TextWidth(const FontSpec& font, std::string_view utf8) {
   const std::wstring text = Widen(utf8);
@@ -15,7 +16,8 @@ int GdiTextMeasure::TextWidth(const FontSpec& font, std::string_view utf8) {
   if (handle == nullptr) return 0;
   SelectedObject selected(m_dc.Get(), handle);
   SIZE size{};
-  if (!GetTextExtentPoint32W(m_dc.Get(), text.c_str(), static_cast<int>(text.size()), &size)) return 0;
+  if (!GetTextExtentPoint32W(m_dc.Get(), text.c_str(), static_cast<int>(text.size()), &size))
+    return 0;
   return size.cx;
 }
 

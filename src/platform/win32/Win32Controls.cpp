@@ -11,11 +11,12 @@ namespace tarnwick {
 
 namespace {
 
-HWND CreateChild(HWND parent, const wchar_t* className, DWORD style, int controlId, const Rect& bounds) {
-  return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top, bounds.Width(),
-                         bounds.Height(), parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
-                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+HWND CreateChild(HWND parent, const wchar_t* className, DWORD style, int controlId,
+                 const Rect& bounds) {
+  return CreateWindowExW(
+      0, className, L"", WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top, bounds.Width(),
+      bounds.Height(), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
 }
 
 // Fonts come from the shared cache, which keeps them for the whole run, as a control keeps
@@ -38,14 +39,16 @@ void ShowChild(HWND control, bool visible) {
 }  // namespace
 
 Win32EditBox::Win32EditBox(HWND parent, int controlId, const Rect& bounds)
-    : m_hwnd(CreateChild(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, controlId, bounds)), m_controlId(controlId) {
-  if (m_hwnd != nullptr) SetWindowSubclass(m_hwnd, &Win32EditBox::KeyProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    : m_hwnd(CreateChild(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, controlId, bounds)),
+      m_controlId(controlId) {
+  if (m_hwnd != nullptr)
+    SetWindowSubclass(m_hwnd, &Win32EditBox::KeyProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
 // While the box takes keys it wants every key but Tab from the dialog navigation, tells its
 // parent of presses and releases, and swallows the characters (a read-only box would beep).
-LRESULT CALLBACK Win32EditBox::KeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR self) noexcept {
+LRESULT CALLBACK Win32EditBox::KeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR self) noexcept {
   auto* box = reinterpret_cast<Win32EditBox*>(self);
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, &Win32EditBox::KeyProc, 1);
@@ -70,17 +73,16 @@ LRESULT CALLBACK Win32EditBox::KeyProc(HWND hwnd, UINT message, WPARAM wParam, L
       return 0;
     }
     case WM_CHAR:
-    case WM_SYSCHAR:
-      return 0;
-    default:
-      return DefSubclassProc(hwnd, message, wParam, lParam);
+    case WM_SYSCHAR: return 0;
+    default: return DefSubclassProc(hwnd, message, wParam, lParam);
   }
 }
 
 std::string Win32EditBox::Text() const {
   if (m_hwnd == nullptr) return {};
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(m_hwnd)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(m_hwnd, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(m_hwnd, text.data(), static_cast<int>(text.size()))));
   return Narrow(text);
 }
 
@@ -126,7 +128,8 @@ std::optional<COLORREF> Win32EditBox::TextColor() const {
 }
 
 Win32ScrollBar::Win32ScrollBar(HWND parent, int controlId, const Rect& bounds)
-    : m_hwnd(CreateChild(parent, L"SCROLLBAR", WS_TABSTOP | SBS_HORZ, controlId, bounds)), m_controlId(controlId) {}
+    : m_hwnd(CreateChild(parent, L"SCROLLBAR", WS_TABSTOP | SBS_HORZ, controlId, bounds)),
+      m_controlId(controlId) {}
 
 void Win32ScrollBar::SetRange(int count, int page) {
   if (m_hwnd == nullptr) return;
@@ -143,7 +146,9 @@ void Win32ScrollBar::SetPosition(int position) {
   if (m_hwnd != nullptr) SetScrollPos(m_hwnd, SB_CTL, position, TRUE);
 }
 
-int Win32ScrollBar::Position() const { return m_hwnd != nullptr ? GetScrollPos(m_hwnd, SB_CTL) : 0; }
+int Win32ScrollBar::Position() const {
+  return m_hwnd != nullptr ? GetScrollPos(m_hwnd, SB_CTL) : 0;
+}
 
 void Win32ScrollBar::SetVisible(bool visible) { ShowChild(m_hwnd, visible); }
 
@@ -173,7 +178,8 @@ int Win32ScrollBar::Scroll(int request) {
 }
 
 Win32ListBox::Win32ListBox(HWND parent, int controlId, const Rect& bounds)
-    : m_hwnd(CreateChild(parent, L"LISTBOX", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, controlId,
+    : m_hwnd(CreateChild(parent, L"LISTBOX",
+                         WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, controlId,
                          bounds)) {}
 
 void Win32ListBox::SetItems(const std::vector<std::string>& utf8Items) {

@@ -34,8 +34,8 @@ class Win32EditBox final : public EditBox {
   std::optional<COLORREF> TextColor() const;
 
  private:
-  static LRESULT CALLBACK KeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                  DWORD_PTR self) noexcept;
+  static LRESULT CALLBACK KeyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR id, DWORD_PTR self) noexcept;
 
   HWND m_hwnd;
   int m_controlId;

@@ -56,7 +56,8 @@ UINT_PTR CALLBACK FileDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam
 // "folder\0name\0name\0\0" for several files, "path\0\0" for one.
 std::vector<std::string> SplitFileNames(const wchar_t* names) {
   std::vector<std::wstring> parts;
-  for (const wchar_t* part = names; *part != L'\0'; part += wcslen(part) + 1) parts.emplace_back(part);
+  for (const wchar_t* part = names; *part != L'\0'; part += wcslen(part) + 1)
+    parts.emplace_back(part);
   std::vector<std::string> files;
   if (parts.size() == 1) {
     files.push_back(Narrow(parts[0]));
@@ -65,7 +66,8 @@ std::vector<std::string> SplitFileNames(const wchar_t* names) {
   std::wstring folder = parts.empty() ? std::wstring() : parts[0];
   if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
   for (size_t i = 1; i < parts.size(); ++i) {
-    if (std::string file = Narrow(folder + parts[i]); !file.empty()) files.push_back(std::move(file));
+    if (std::string file = Narrow(folder + parts[i]); !file.empty())
+      files.push_back(std::move(file));
   }
   return files;
 }
@@ -83,7 +85,8 @@ std::wstring SettingsFileProposal(const std::string& name) {
     if (c < 0x20 || std::wcschr(L"\\/:*?\"<>|", c) != nullptr) c = L'_';
   }
   const size_t extension = proposal.size() >= 4 ? proposal.size() - 4 : 0;
-  if (proposal.size() < 4 || _wcsicmp(proposal.c_str() + extension, L".ini") != 0) proposal += L".ini";
+  if (proposal.size() < 4 || _wcsicmp(proposal.c_str() + extension, L".ini") != 0)
+    proposal += L".ini";
   return proposal;
 }
 
@@ -94,17 +97,20 @@ enum class FileDialog { Open, Save };
 // One file in the open or the save dialog, the name box preset; nullopt when cancelled. An open
 // dialog takes only an existing file; a save dialog adds the filter's extension and asks
 // before overwriting.
-std::optional<std::string> RunSingleFileDialog(FileDialog kind, const wchar_t* filter, const wchar_t* extension,
-                                               const std::wstring& preset, DWORD extraFlags = 0) {
+std::optional<std::string> RunSingleFileDialog(FileDialog kind, const wchar_t* filter,
+                                               const wchar_t* extension, const std::wstring& preset,
+                                               DWORD extraFlags = 0) {
   FileNames names;
-  if (preset.size() < names.buffer.size()) std::copy(preset.begin(), preset.end(), names.buffer.begin());
+  if (preset.size() < names.buffer.size())
+    std::copy(preset.begin(), preset.end(), names.buffer.begin());
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = GetActiveWindow();
   dialog.lpstrFilter = filter;
   dialog.lpstrFile = names.buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(names.buffer.size());
-  dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_ENABLEHOOK | OFN_ENABLESIZING | extraFlags;
+  dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_ENABLEHOOK |
+                 OFN_ENABLESIZING | extraFlags;
   if (kind == FileDialog::Save) {
     dialog.Flags |= OFN_OVERWRITEPROMPT;
     dialog.lpstrDefExt = extension;
@@ -113,7 +119,8 @@ std::optional<std::string> RunSingleFileDialog(FileDialog kind, const wchar_t* f
   }
   dialog.lpfnHook = FileDialogHook;
   dialog.lCustData = reinterpret_cast<LPARAM>(&names);
-  if (!(kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return std::nullopt;
+  if (!(kind == FileDialog::Save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog)))
+    return std::nullopt;
   std::string path = Narrow(dialog.lpstrFile);
   if (path.empty()) return std::nullopt;
   return path;
@@ -123,7 +130,8 @@ std::optional<std::string> RunSingleFileDialog(FileDialog kind, const wchar_t* f
 
 bool Win32Dialogs::Confirm(const std::string& caption, const std::string& text) {
   return MessageBoxW(GetActiveWindow(), DisplayText(text).c_str(), DisplayText(caption).c_str(),
-                     MB_OKCANCEL | MB_ICONEXCLAMATION | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND) == IDOK;
+                     MB_OKCANCEL | MB_ICONEXCLAMATION | MB_TASKMODAL | MB_TOPMOST |
+                         MB_SETFOREGROUND) == IDOK;
 }
 
 std::vector<std::string> Win32Dialogs::ChooseFiles() {
@@ -156,7 +164,8 @@ std::optional<Color> Win32Dialogs::PickColor(Color initial) {
 std::optional<FontSpec> Win32Dialogs::PickFont(const FontSpec& initial) {
   LOGFONTW font{};
   HDC screen = GetDC(nullptr);
-  font.lfHeight = -MulDiv(initial.Size, screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96, 72);
+  font.lfHeight =
+      -MulDiv(initial.Size, screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96, 72);
   if (screen != nullptr) ReleaseDC(nullptr, screen);
   font.lfWeight = initial.Bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = initial.Italic ? TRUE : FALSE;
@@ -186,7 +195,8 @@ std::optional<std::string> Win32Dialogs::ChooseMenuFileToImport() {
 }
 
 std::optional<std::string> Win32Dialogs::ChooseExportFile(const std::string& proposedName) {
-  return RunSingleFileDialog(FileDialog::Save, kSettingsFilter, L"ini", SettingsFileProposal(proposedName));
+  return RunSingleFileDialog(FileDialog::Save, kSettingsFilter, L"ini",
+                             SettingsFileProposal(proposedName));
 }
 
 void Win32Dialogs::Warn(const std::string& caption, const std::string& text) {
@@ -196,7 +206,8 @@ void Win32Dialogs::Warn(const std::string& caption, const std::string& text) {
 
 // Shortcut files are chosen as themselves, not followed to their targets.
 std::optional<std::string> Win32Dialogs::ChooseFile(const std::string& initial) {
-  return RunSingleFileDialog(FileDialog::Open, kAnyFilesFilter, nullptr, Widen(initial), OFN_NODEREFERENCELINKS);
+  return RunSingleFileDialog(FileDialog::Open, kAnyFilesFilter, nullptr, Widen(initial),
+                             OFN_NODEREFERENCELINKS);
 }
 
 void Win32Dialogs::ShowError(const std::string& message) {

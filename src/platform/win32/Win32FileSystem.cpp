@@ -35,11 +35,12 @@ HANDLE ToHandle(FileSystem::Handle file) { return reinterpret_cast<HANDLE>(file)
 std::string ErrorText(DWORD error) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::wstring text(buffer != nullptr ? buffer : L"", length);
   if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+    text.pop_back();
   if (text.empty()) return "Error " + std::to_string(error) + ".";
   return Narrow(text);
 }
@@ -88,8 +89,7 @@ bool Win32FileSystem::FileOrFolderExists(const std::string& path) {
 
 std::optional<FileSystem::Handle> Win32FileSystem::CreateTempBeside(const std::string& targetPath,
                                                                     std::string& tempPath) {
-  const std::string prefix =
-      targetPath + "." + std::to_string(GetCurrentProcessId()) + ".";
+  const std::string prefix = targetPath + "." + std::to_string(GetCurrentProcessId()) + ".";
   // A leftover of an earlier crashed run may hold a name; try the next number.
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = prefix + std::to_string(++m_tempCounter) + ".tmp";
@@ -147,21 +147,28 @@ bool Win32FileSystem::Replace(const std::string& source, const std::string& targ
     constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     const DWORD mine = GetFileAttributesW(from.c_str());
     if ((attributes & kKept) != 0 && mine != INVALID_FILE_ATTRIBUTES) {
-      SetFileAttributesW(from.c_str(), (mine & ~(kKept | FILE_ATTRIBUTE_NORMAL)) | (attributes & kKept));
+      SetFileAttributesW(from.c_str(),
+                         (mine & ~(kKept | FILE_ATTRIBUTE_NORMAL)) | (attributes & kKept));
     }
   }
   // One rename: Windows and Wine both replace the target in one step, where ReplaceFileW
   // under Wine deletes the target before the new file arrives. The security of the folder
   // applies to the new file, as it did to the old one when it was made.
-  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) || Fail();
+  return MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+         Fail();
 }
 
-bool Win32FileSystem::Remove(const std::string& path) { return DeleteFileW(ApiPath(path).c_str()) || Fail(); }
+bool Win32FileSystem::Remove(const std::string& path) {
+  return DeleteFileW(ApiPath(path).c_str()) || Fail();
+}
 
-std::vector<FileSystem::FileInfo> Win32FileSystem::FilesStartingWith(const std::string& pathPrefix) {
+std::vector<FileSystem::FileInfo> Win32FileSystem::FilesStartingWith(
+    const std::string& pathPrefix) {
   std::vector<FileInfo> found;
   const size_t separator = pathPrefix.find_last_of("\\/");
-  const std::string folder = separator == std::string::npos ? std::string() : pathPrefix.substr(0, separator + 1);
+  const std::string folder =
+      separator == std::string::npos ? std::string() : pathPrefix.substr(0, separator + 1);
   const std::wstring namePrefix = Widen(std::string_view(pathPrefix).substr(folder.size()));
   WIN32_FIND_DATAW entry{};
   const HANDLE search = FindFirstFileExW(ApiPath(pathPrefix + "*").c_str(), FindExInfoBasic, &entry,
@@ -170,9 +177,10 @@ std::vector<FileSystem::FileInfo> Win32FileSystem::FilesStartingWith(const std::
   do {
     // The pattern matches more than its prefix: "name.*" matches "name", and short names match.
     const std::wstring_view name(entry.cFileName);
-    const bool starts = name.size() >= namePrefix.size() &&
-                        CompareStringOrdinal(name.data(), static_cast<int>(namePrefix.size()), namePrefix.data(),
-                                             static_cast<int>(namePrefix.size()), TRUE) == CSTR_EQUAL;
+    const bool starts =
+        name.size() >= namePrefix.size() &&
+        CompareStringOrdinal(name.data(), static_cast<int>(namePrefix.size()), namePrefix.data(),
+                             static_cast<int>(namePrefix.size()), TRUE) == CSTR_EQUAL;
     if (!starts || (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
     ULARGE_INTEGER time{};
     time.LowPart = entry.ftLastWriteTime.dwLowDateTime;

@@ -24,8 +24,8 @@ bool Win32Hotkeys::Register(Window& target, int id, int modifiers, int key) {
   // The user is not told (the item simply has no hotkey); the debugger output shows why.
   const DWORD error = GetLastError();
   wchar_t text[128];
-  swprintf(text, 128, L"Tarnwick: RegisterHotKey(id %d, modifiers %u, key %d) failed, error %lu\n", id, mods, key,
-           static_cast<unsigned long>(error));
+  swprintf(text, 128, L"Tarnwick: RegisterHotKey(id %d, modifiers %u, key %d) failed, error %lu\n",
+           id, mods, key, static_cast<unsigned long>(error));
   OutputDebugStringW(text);
   return false;
 }

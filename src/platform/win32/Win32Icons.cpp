@@ -19,8 +19,8 @@ constexpr COLORREF kGlyphMaskColor = RGB(255, 0, 255);
 void AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module) {
   // LR_CREATEDIBSECTION keeps the strip's own 24-bit pixels instead of a copy converted to the
   // screen's format, so the mask colour compares exactly.
-  UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(
-      LoadImageW(module, L"GLYPHS", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  UniqueGdiObject<HBITMAP> strip(
+      static_cast<HBITMAP>(LoadImageW(module, L"GLYPHS", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   if (!strip) return;
   ImageList_AddMasked(list, strip.Get(), kGlyphMaskColor);
 }
@@ -45,7 +45,8 @@ HICON ShellAssociatedIcon(HINSTANCE module, const std::wstring& path) {
 // for every existing file.
 HICON FileInfoIcon(const std::wstring& path) {
   SHFILEINFOW info{};
-  if (SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) == 0) return nullptr;
+  if (SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) == 0)
+    return nullptr;
   return info.hIcon;
 }
 
@@ -58,7 +59,8 @@ UINT IconCount(UINT extracted) { return extracted == UINT_MAX ? 0 : extracted; }
 HICON BlankIcon() {
   std::vector<BYTE> andMask(kPickerIconSize * kPickerIconSize / 8, 0xFF);
   std::vector<BYTE> xorMask(andMask.size(), 0x00);
-  return CreateIcon(nullptr, kPickerIconSize, kPickerIconSize, 1, 1, andMask.data(), xorMask.data());
+  return CreateIcon(nullptr, kPickerIconSize, kPickerIconSize, 1, 1, andMask.data(),
+                    xorMask.data());
 }
 
 }  // namespace
@@ -157,7 +159,8 @@ void Win32Icons::ClearPickerIcons() {
 
 void Win32Icons::AddPickerIcon(HICON icon) {
   if (!m_picker) return;
-  if (icon == nullptr || ImageList_AddIcon(m_picker.Get(), icon) < 0) ImageList_AddIcon(m_picker.Get(), m_blank.Get());
+  if (icon == nullptr || ImageList_AddIcon(m_picker.Get(), icon) < 0)
+    ImageList_AddIcon(m_picker.Get(), m_blank.Get());
 }
 
 }  // namespace tarnwick

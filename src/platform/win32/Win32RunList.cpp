@@ -14,7 +14,8 @@ constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersio
 class RunKey {
  public:
   RunKey() {
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &m_key) != ERROR_SUCCESS) m_key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &m_key) != ERROR_SUCCESS)
+      m_key = nullptr;
   }
   ~RunKey() {
     if (m_key != nullptr) RegCloseKey(m_key);
@@ -34,8 +35,8 @@ bool Win32RunList::Set(const std::string& name, const std::string& command) {
   if (key.Get() == nullptr) return false;
   const std::wstring data = Widen(command);
   const auto bytes = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
-  return RegSetValueExW(key.Get(), Widen(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                        bytes) == ERROR_SUCCESS;
+  return RegSetValueExW(key.Get(), Widen(name).c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(data.c_str()), bytes) == ERROR_SUCCESS;
 }
 
 void Win32RunList::Remove(const std::string& name) {

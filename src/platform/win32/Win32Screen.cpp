@@ -9,13 +9,15 @@ namespace tarnwick {
 namespace {
 
 BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT bounds, LPARAM list) {
-  reinterpret_cast<std::vector<Rect>*>(list)->push_back(Rect{bounds->left, bounds->top, bounds->right, bounds->bottom});
+  reinterpret_cast<std::vector<Rect>*>(list)->push_back(
+      Rect{bounds->left, bounds->top, bounds->right, bounds->bottom});
   return TRUE;
 }
 
 // The desktop and the task bars are in front whenever the user clicked on them; they cover a
 // monitor without being a program that wants it to itself.
-constexpr const wchar_t* kShellClasses[] = {L"Progman", L"WorkerW", L"Shell_TrayWnd", L"Shell_SecondaryTrayWnd"};
+constexpr const wchar_t* kShellClasses[] = {L"Progman", L"WorkerW", L"Shell_TrayWnd",
+                                            L"Shell_SecondaryTrayWnd"};
 
 bool IsShellWindow(HWND window) {
   if (window == GetDesktopWindow() || window == GetShellWindow()) return true;
@@ -49,7 +51,8 @@ bool ForegroundCoversItsMonitor() {
   POINT bottomRight{client.right, client.bottom};
   if (!ClientToScreen(window, &topLeft) || !ClientToScreen(window, &bottomRight)) return false;
   const RECT& m = monitor.rcMonitor;
-  return topLeft.x <= m.left && topLeft.y <= m.top && bottomRight.x >= m.right && bottomRight.y >= m.bottom;
+  return topLeft.x <= m.left && topLeft.y <= m.top && bottomRight.x >= m.right &&
+         bottomRight.y >= m.bottom;
 }
 
 // A game running in exclusive fullscreen, a presentation, or what Windows itself counts as a
@@ -57,7 +60,8 @@ bool ForegroundCoversItsMonitor() {
 bool SystemReportsFullscreen() {
   QUERY_USER_NOTIFICATION_STATE state{};
   if (FAILED(SHQueryUserNotificationState(&state))) return false;
-  return state == QUNS_BUSY || state == QUNS_RUNNING_D3D_FULL_SCREEN || state == QUNS_PRESENTATION_MODE;
+  return state == QUNS_BUSY || state == QUNS_RUNNING_D3D_FULL_SCREEN ||
+         state == QUNS_PRESENTATION_MODE;
 }
 
 }  // namespace
@@ -101,7 +105,8 @@ void Win32Screen::Enumerate() const {
 
 std::span<const Rect> Win32Screen::Monitors() const {
   const Layout now = CurrentLayout();
-  if (now.count != m_layout.count || !EqualRect(&now.virtualScreen, &m_layout.virtualScreen)) Enumerate();
+  if (now.count != m_layout.count || !EqualRect(&now.virtualScreen, &m_layout.virtualScreen))
+    Enumerate();
   return m_monitors;
 }
 
@@ -110,9 +115,12 @@ void Win32Screen::RefreshMonitors() { Enumerate(); }
 // GetAsyncKeyState reads the physical buttons: with the buttons swapped, VK_LBUTTON is the
 // user's right button. All three are asked, so which is which does not matter.
 bool Win32Screen::MouseButtonHeld() const {
-  return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 || GetAsyncKeyState(VK_MBUTTON) < 0;
+  return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 ||
+         GetAsyncKeyState(VK_MBUTTON) < 0;
 }
 
-bool Win32Screen::ForegroundIsFullscreen() const { return ForegroundCoversItsMonitor() || SystemReportsFullscreen(); }
+bool Win32Screen::ForegroundIsFullscreen() const {
+  return ForegroundCoversItsMonitor() || SystemReportsFullscreen();
+}
 
 }  // namespace tarnwick

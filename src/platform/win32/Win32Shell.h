@@ -16,7 +16,8 @@ class Win32Shell final : public Shell {
   WindowId ForegroundWindow() override;
   WindowId FindTopWindow(const std::string& className, const std::string& title) override;
   bool IsOwnWindow(WindowId window) override;
-  void SendWindowMessage(WindowId window, uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  void SendWindowMessage(WindowId window, uint32_t message, uintptr_t wParam,
+                         intptr_t lParam) override;
 
  private:
   std::chrono::milliseconds m_sendTimeout;

@@ -51,12 +51,14 @@ std::optional<int> ShowCommandInLinkHeader(const std::wstring& path) {
   if (!file) return std::nullopt;
   std::array<unsigned char, kLinkHeaderSize> header{};
   DWORD read = 0;
-  if (!ReadFile(file.Get(), header.data(), kLinkHeaderSize, &read, nullptr) || read != kLinkHeaderSize) {
+  if (!ReadFile(file.Get(), header.data(), kLinkHeaderSize, &read, nullptr) ||
+      read != kLinkHeaderSize) {
     return std::nullopt;
   }
   DWORD size = 0;
   std::memcpy(&size, header.data(), sizeof size);
-  if (size != kLinkHeaderSize || std::memcmp(header.data() + kClassIdOffset, &CLSID_ShellLink, sizeof(CLSID)) != 0) {
+  if (size != kLinkHeaderSize ||
+      std::memcmp(header.data() + kClassIdOffset, &CLSID_ShellLink, sizeof(CLSID)) != 0) {
     return std::nullopt;
   }
   int32_t showCommand = 0;
@@ -73,22 +75,26 @@ std::optional<ShortcutInfo> Win32Shortcuts::Read(const std::string& path) {
   // Declared first, so that the interfaces below are released before COM is uninitialised.
   ComInit com;
   ComPtr<IShellLinkW> link;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)))) {
+  if (FAILED(
+          CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)))) {
     return std::nullopt;
   }
   ComPtr<IPersistFile> file;
-  if (FAILED(link.As(&file)) || FAILED(file->Load(widePath.c_str(), STGM_READ))) return std::nullopt;
+  if (FAILED(link.As(&file)) || FAILED(file->Load(widePath.c_str(), STGM_READ)))
+    return std::nullopt;
 
   ShortcutInfo info;
   // SLGP_UNCPRIORITY: the network-share form of a target on a mapped drive.
   info.target = ReadText(kLongText, [&](wchar_t* buffer, int size) {
     return link->GetPath(buffer, size, nullptr, SLGP_UNCPRIORITY);
   });
-  info.description =
-      ReadText(INFOTIPSIZE, [&](wchar_t* buffer, int size) { return link->GetDescription(buffer, size); });
-  info.workingFolder =
-      ReadText(kLongText, [&](wchar_t* buffer, int size) { return link->GetWorkingDirectory(buffer, size); });
-  info.arguments = ReadText(kLongText, [&](wchar_t* buffer, int size) { return link->GetArguments(buffer, size); });
+  info.description = ReadText(
+      INFOTIPSIZE, [&](wchar_t* buffer, int size) { return link->GetDescription(buffer, size); });
+  info.workingFolder = ReadText(kLongText, [&](wchar_t* buffer, int size) {
+    return link->GetWorkingDirectory(buffer, size);
+  });
+  info.arguments = ReadText(
+      kLongText, [&](wchar_t* buffer, int size) { return link->GetArguments(buffer, size); });
   int iconIndex = 0;
   info.iconFile = ReadText(kLongText, [&](wchar_t* buffer, int size) {
     return link->GetIconLocation(buffer, size, &iconIndex);

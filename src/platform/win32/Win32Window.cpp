@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/win32/GdiCanvas.h"
-#include "platform/win32/Win32Controls.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
+#include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Tray.h"
 
 namespace tarnwick {
@@ -140,9 +140,11 @@ void Win32Window::StopTimer(int timerId) {
 // painting leaves the controls' places to them.
 void Win32Window::BecomeControlParent() {
   const LONG_PTR style = GetWindowLongPtrW(m_hwnd, GWL_EXSTYLE);
-  if ((style & WS_EX_CONTROLPARENT) == 0) SetWindowLongPtrW(m_hwnd, GWL_EXSTYLE, style | WS_EX_CONTROLPARENT);
+  if ((style & WS_EX_CONTROLPARENT) == 0)
+    SetWindowLongPtrW(m_hwnd, GWL_EXSTYLE, style | WS_EX_CONTROLPARENT);
   const LONG_PTR windowStyle = GetWindowLongPtrW(m_hwnd, GWL_STYLE);
-  if ((windowStyle & WS_CLIPCHILDREN) == 0) SetWindowLongPtrW(m_hwnd, GWL_STYLE, windowStyle | WS_CLIPCHILDREN);
+  if ((windowStyle & WS_CLIPCHILDREN) == 0)
+    SetWindowLongPtrW(m_hwnd, GWL_STYLE, windowStyle | WS_CLIPCHILDREN);
 }
 
 ScrollBar& Win32Window::AddScrollBar(int controlId, const Rect& bounds) {
@@ -189,9 +191,10 @@ void Win32Window::SetHints(const std::vector<Hint>& hints) {
   if (m_hwnd == nullptr) return;
   if (m_tooltip == nullptr) {
     if (hints.empty()) return;
-    m_tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
-                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE)), nullptr);
+    m_tooltip = CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hwnd, GWLP_HINSTANCE)), nullptr);
     if (m_tooltip == nullptr) return;
     // At once, and for ten seconds.
     SendMessageW(m_tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(0, 0));
@@ -243,20 +246,13 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_CLOSE:
-      OnClose();
-      return 0;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_CLOSE: OnClose(); return 0;
     case WM_DESTROY:
       if (m_mainWindow) PostQuitMessage(0);
       return 0;
-    case WM_QUERYENDSESSION:
-      Guarded([this] { m_events.FormQueryEndSession(); });
-      return TRUE;
+    case WM_QUERYENDSESSION: Guarded([this] { m_events.FormQueryEndSession(); }); return TRUE;
     case WM_TIMER:
       Guarded([this, wParam] { m_events.FormTimer(static_cast<int>(wParam)); });
       return 0;
@@ -277,20 +273,17 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDBLCLK:
       OnButtonDown(MouseButton::Middle, lParam, message == WM_MBUTTONDBLCLK);
       return 0;
-    case WM_LBUTTONUP:
-      OnButtonUp(MouseButton::Left, lParam);
-      return 0;
-    case WM_RBUTTONUP:
-      OnButtonUp(MouseButton::Right, lParam);
-      return 0;
-    case WM_MBUTTONUP:
-      OnButtonUp(MouseButton::Middle, lParam);
-      return 0;
+    case WM_LBUTTONUP: OnButtonUp(MouseButton::Left, lParam); return 0;
+    case WM_RBUTTONUP: OnButtonUp(MouseButton::Right, lParam); return 0;
+    case WM_MBUTTONUP: OnButtonUp(MouseButton::Middle, lParam); return 0;
     case WM_ACTIVATE:
       // As a dialog does: the control that had the focus gets it back when the window is
       // activated again (the default would give it to the window itself).
-      if (LOWORD(wParam) != WA_INACTIVE && (m_focus != nullptr || !m_editBoxes.empty() || !m_listBoxes.empty())) {
-        HWND target = m_focus != nullptr && IsChild(m_hwnd, m_focus) ? m_focus : GetNextDlgTabItem(m_hwnd, nullptr, FALSE);
+      if (LOWORD(wParam) != WA_INACTIVE &&
+          (m_focus != nullptr || !m_editBoxes.empty() || !m_listBoxes.empty())) {
+        HWND target = m_focus != nullptr && IsChild(m_hwnd, m_focus)
+                          ? m_focus
+                          : GetNextDlgTabItem(m_hwnd, nullptr, FALSE);
         if (target != nullptr) {
           SetFocus(target);
           return 0;
@@ -314,7 +307,8 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
-      if (HBRUSH brush = EditColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+      if (HBRUSH brush =
+              EditColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
         return reinterpret_cast<LRESULT>(brush);
       }
       return DefWindowProcW(m_hwnd, message, wParam, lParam);
@@ -351,8 +345,7 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayCallbackMessage:
       OnTrayCallback(lParam);
       return DefWindowProcW(m_hwnd, message, wParam, lParam);
-    default:
-      return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    default: return DefWindowProcW(m_hwnd, message, wParam, lParam);
   }
 }
 
@@ -437,7 +430,8 @@ void Win32Window::Paint() {
     // shown or switched never shows half painted (no flicker of the fills under the texts).
     UniqueMemoryDc memory(CreateCompatibleDC(dc));
     UniqueGdiObject<HBITMAP> bitmap(
-        memory ? CreateCompatibleBitmap(dc, client.right - client.left, client.bottom - client.top) : nullptr);
+        memory ? CreateCompatibleBitmap(dc, client.right - client.left, client.bottom - client.top)
+               : nullptr);
     if (bitmap) {
       SelectedObject selected(memory.Get(), bitmap.Get());
       {
@@ -445,8 +439,8 @@ void Win32Window::Paint() {
         error = Catch([this, &canvas] { m_events.FormPaint(canvas); });
       }
       const RECT& area = paint.rcPaint;
-      BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory.Get(), area.left,
-             area.top, SRCCOPY);
+      BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory.Get(),
+             area.left, area.top, SRCCOPY);
     } else {
       GdiCanvas canvas(dc, m_images, GdiFontCache::Shared(), m_pickerImages);
       error = Catch([this, &canvas] { m_events.FormPaint(canvas); });

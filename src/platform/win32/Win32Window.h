@@ -50,8 +50,8 @@ class Win32Window final : public Window {
  private:
   friend class Win32WindowFactory;
 
-  Win32Window(WindowEvents& events, Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages, bool mainWindow,
-              bool noActivate)
+  Win32Window(WindowEvents& events, Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages,
+              bool mainWindow, bool noActivate)
       : m_events(events),
         m_dialogs(dialogs),
         m_images(images),
@@ -89,7 +89,7 @@ class Win32Window final : public Window {
   bool m_noActivate;  // a click must not take the focus from the user's application
   bool m_closed = false;
   HWND m_hwnd = nullptr;
-  HWND m_focus = nullptr;  // the child control that had the focus last
+  HWND m_focus = nullptr;    // the child control that had the focus last
   HWND m_tooltip = nullptr;  // made with the first hints; a window of its own, owned by this one
   size_t m_hintCount = 0;
   std::vector<std::unique_ptr<EditBox>> m_editBoxes;

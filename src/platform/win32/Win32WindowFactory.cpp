@@ -33,7 +33,10 @@ bool Register(const WNDCLASSEXW& windowClass) {
 }  // namespace
 
 Win32WindowFactory::Win32WindowFactory(Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages)
-    : m_dialogs(dialogs), m_images(images), m_pickerImages(pickerImages), m_instance(GetModuleHandleW(nullptr)) {}
+    : m_dialogs(dialogs),
+      m_images(images),
+      m_pickerImages(pickerImages),
+      m_instance(GetModuleHandleW(nullptr)) {}
 
 std::unique_ptr<Window> Win32WindowFactory::Create(const WindowSpec& spec, WindowEvents& events) {
   const std::wstring className = Widen(spec.className);
@@ -86,8 +89,8 @@ HWND Win32WindowFactory::Owner() {
     m_registered.insert(kOwnerClass);
   }
   // Never shown; an owned window has no task-bar button of its own.
-  m_owner.Reset(CreateWindowExW(0, kOwnerClass, L"Tarnwick", WS_POPUP, 0, 0, 0, 0, nullptr,
-                               nullptr, m_instance, nullptr));
+  m_owner.Reset(CreateWindowExW(0, kOwnerClass, L"Tarnwick", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                m_instance, nullptr));
   if (!m_owner) ThrowLastError("CreateWindowExW");
   return m_owner.Get();
 }

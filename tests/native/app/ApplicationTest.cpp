@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "session/Session.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/QuietItemServices.h"
+#include "session/Session.h"
 #include "storage/IniFile.h"
 
 namespace tarnwick {
@@ -142,13 +142,19 @@ TEST(ApplicationSaveTest, AFailureAtAnyStepIsReportedWithItsReasonAndKeepsThePre
   };
   const Case cases[] = {
       {Step::Create, false, "Unable to write to C:\\Tools\\Tarnwick: Access is denied."},
-      {Step::Write, false, "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini.bak: There is not enough space on the disk."},
-      {Step::Flush, false, "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini.bak: The request could not be performed because of an I/O device error."},
-      {Step::Replace, true, "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini: The file is read-only."},
+      {Step::Write, false,
+       "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini.bak: There is not enough space on the "
+       "disk."},
+      {Step::Flush, false,
+       "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini.bak: The request could not be "
+       "performed because of an I/O device error."},
+      {Step::Replace, true,
+       "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini: The file is read-only."},
   };
   for (const Case& c : cases) {
     for (const bool sessionEnds : {false, true}) {
-      SCOPED_TRACE(std::string(c.message) + (sessionEnds ? ", at the end of the session" : ", at close"));
+      SCOPED_TRACE(std::string(c.message) +
+                   (sessionEnds ? ", at the end of the session" : ", at close"));
       fakes::FakePlatform fake;
       fake.files.files[fake.ConfigPath()] = original;
       fake.files.failStep = c.step;
@@ -166,7 +172,8 @@ TEST(ApplicationSaveTest, AFailureAtAnyStepIsReportedWithItsReasonAndKeepsThePre
       const std::vector<std::string> expected{c.message};
       EXPECT_EQ(sessionEnds ? fake.dialogs.logged : fake.dialogs.errors, expected);
       EXPECT_TRUE(sessionEnds ? fake.dialogs.errors.empty() : fake.dialogs.logged.empty());
-      EXPECT_EQ(fake.files.files.size(), c.onlyTheFileRefuses ? 2u : 1u) << "a temporary file was left behind";
+      EXPECT_EQ(fake.files.files.size(), c.onlyTheFileRefuses ? 2u : 1u)
+          << "a temporary file was left behind";
     }
   }
 }
@@ -177,7 +184,8 @@ TEST_F(ApplicationTest, AStartAfterAnInterruptedSaveLoadsTheCompleteTemporaryFil
   const std::string path = fake.ConfigPath();
   const std::string complete = std::string(kCurrentFile) + "\r\n; end of Tarnwick.ini\r\n";
   fake.files.files[path + ".311.4.tmp"] = complete;
-  fake.files.files[path + ".311.5.tmp"] = complete.substr(0, complete.size() - 3);  // newer, but cut off
+  fake.files.files[path + ".311.5.tmp"] =
+      complete.substr(0, complete.size() - 3);  // newer, but cut off
   fake.files.modified[path + ".311.5.tmp"] = 1;
   Run([&] {
     EXPECT_FALSE(Window("Tarnwick")->visible) << "a version 2.0 file was loaded";
@@ -210,7 +218,8 @@ TEST_F(ApplicationTest, PathsOutsideTheCodePageSurviveAndTheFileStaysAnsiOtherwi
   // A Western file in the code page, with one Chinese path added by hand as UTF-8.
   ConfigFile() = "[Setting]\r\nVersion=2.0\r\nFont=Caf\xE9\r\n";
   Run([&] { CloseMainWindow(); });
-  EXPECT_NE(ConfigFile().find("Font=Caf\xE9\r\n"), std::string::npos) << "written in the ANSI code page";
+  EXPECT_NE(ConfigFile().find("Font=Caf\xE9\r\n"), std::string::npos)
+      << "written in the ANSI code page";
 
   ConfigFile() = "[Setting]\r\nVersion=2.0\r\n[报告]\r\nExec=C:\\资料\\报告.txt\r\n";
   fakes::FakePlatform second;

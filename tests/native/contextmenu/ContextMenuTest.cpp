@@ -37,20 +37,33 @@ TEST(ContextEntries, OnlyTheEntriesTheStateAllowsInTheirOrder) {
     return head;
   };
   const Case cases[] = {
-      {"one cell, room to grow", {screen, {102, 62}, {0, 0}, 1, 1, false, false},
+      {"one cell, room to grow",
+       {screen, {102, 62}, {0, 0}, 1, 1, false, false},
        with({"Add", "Add Special", "Add Column", "Remove", "Properties"}, tail)},
-      {"no cell", {screen, {102, 62}, {}, 3, 3, false, false}, with({"Add", "Add Special", "Add Column"}, tail)},
-      {"a cell of a 2 x 2 menu", {screen, {204, 42}, {1, 1}, 2, 2, false, false},
-       with({"Add", "Add Special", "Add Column", "Remove", "Remove Row", "Remove Column", "Properties"}, tail)},
-      {"a cell of a menu of 3 rows, 1 column", {screen, {102, 62}, {0, 2}, 3, 1, false, false},
+      {"no cell",
+       {screen, {102, 62}, {}, 3, 3, false, false},
+       with({"Add", "Add Special", "Add Column"}, tail)},
+      {"a cell of a 2 x 2 menu",
+       {screen, {204, 42}, {1, 1}, 2, 2, false, false},
+       with({"Add", "Add Special", "Add Column", "Remove", "Remove Row", "Remove Column",
+             "Properties"},
+            tail)},
+      {"a cell of a menu of 3 rows, 1 column",
+       {screen, {102, 62}, {0, 2}, 3, 1, false, false},
        with({"Add", "Add Special", "Add Column", "Remove", "Remove Row", "Properties"}, tail)},
-      {"menu within 20 pixels of the screen's height", {screen, {102, 781}, {0, 0}, 1, 1, false, false},
+      {"menu within 20 pixels of the screen's height",
+       {screen, {102, 781}, {0, 0}, 1, 1, false, false},
        with({"Add Column", "Remove", "Properties"}, tail)},
-      {"just room for a row", {screen, {102, 780}, {0, 0}, 1, 1, false, false},
+      {"just room for a row",
+       {screen, {102, 780}, {0, 0}, 1, 1, false, false},
        with({"Add", "Add Special", "Add Column", "Remove", "Properties"}, tail)},
-      {"no room for a column", {screen, {1171, 62}, {}, 1, 1, false, false}, with({"Add", "Add Special"}, tail)},
-      {"locked and disabled", {screen, {102, 62}, {}, 1, 1, true, true},
-       {"Add", "Add Special", "Add Column", "Bar", "UnLock", "Enable", "Bar", "Options", "Save", "About", "Exit"}},
+      {"no room for a column",
+       {screen, {1171, 62}, {}, 1, 1, false, false},
+       with({"Add", "Add Special"}, tail)},
+      {"locked and disabled",
+       {screen, {102, 62}, {}, 1, 1, true, true},
+       {"Add", "Add Special", "Add Column", "Bar", "UnLock", "Enable", "Bar", "Options", "Save",
+        "About", "Exit"}},
   };
   const LanguageTexts texts;
   for (const Case& c : cases) {
@@ -63,7 +76,8 @@ TEST(ContextEntries, PicturesAndATranslatedCaptionOfBar) {
   const ContextMenuState state{{1280, 800}, {204, 42}, {0, 0}, 2, 2, false, false};
   LanguageTexts texts;
   std::vector<int> images;
-  for (const ContextEntry& entry : ContextCommands::Entries(state, texts)) images.push_back(entry.image);
+  for (const ContextEntry& entry : ContextCommands::Entries(state, texts))
+    images.push_back(entry.image);
   EXPECT_EQ(images, (std::vector<int>{0, 1, 3, 2, 2, 2, 4, -1, 5, 6, -1, 7, 12, 8, 9}));
 
   texts.Set("AMenu7", "Bar");  // a translation that makes the lock a bar
@@ -84,7 +98,10 @@ TEST(ContextGeometry, SizeAndPlaceOfTheWindow) {
   const Case cases[] = {
       {"all fifteen entries", {100, 100}, 40, 15, {99, 99, 99 + 122, 99 + 302}},
       {"a wide caption", {100, 100}, 90, 3, {99, 99, 99 + 142, 99 + 62}},
-      {"near the bottom-right corner: up and left, corner on the cursor", {1279, 799}, 60, 15,
+      {"near the bottom-right corner: up and left, corner on the cursor",
+       {1279, 799},
+       60,
+       15,
        {1279 - 122 + 1, 799 - 302 + 1, 1280, 800}},
       {"just fits below and right", {1280 - 122, 800 - 302}, 60, 15, {1157, 497, 1279, 799}},
   };
@@ -128,7 +145,8 @@ class ContextMenuTest : public testing_support::MenuWindowFixture {
   std::vector<std::string> Contents() {
     std::vector<std::string> cells;
     for (const Item& item : Table().Items()) {
-      cells.push_back(item.Description + "@" + std::to_string(item.Column) + "," + std::to_string(item.Row));
+      cells.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
+                      std::to_string(item.Row));
     }
     return cells;
   }
@@ -161,13 +179,15 @@ TEST_F(ContextMenuTest, HoverHighlightsEntryByEntryAndNeverABar) {
   Context().FormMouseMove({40, 10});
   EXPECT_EQ(Context().HotEntry(), 0);
   EXPECT_EQ(ContextWindow().drawn,
-            (std::vector<std::string>{"font MS Sans Serif 8", entry0 + "00FFFF on 800000", "image 0 @3,3"}));
+            (std::vector<std::string>{"font MS Sans Serif 8", entry0 + "00FFFF on 800000",
+                                      "image 0 @3,3"}));
 
   ContextWindow().drawn.clear();
   Context().FormMouseMove({40, 7 * 20 + 10});  // the bar after Properties
   EXPECT_EQ(Context().HotEntry(), -1);
   EXPECT_EQ(ContextWindow().drawn,
-            (std::vector<std::string>{"font MS Sans Serif 8", entry0 + "FFFFFF on 000000", "image 0 @3,3"}))
+            (std::vector<std::string>{"font MS Sans Serif 8", entry0 + "FFFFFF on 000000",
+                                      "image 0 @3,3"}))
       << "only the entry that lost the highlight is drawn again";
 
   // Right clicks run nothing.
@@ -180,7 +200,8 @@ TEST_F(ContextMenuTest, RemoveRowTakesTheRowOutAndMovesTheOnesAbove) {
   RightClick({0, 1});
   Choose("Remove Row");
   EXPECT_FALSE(ContextWindow().visible);
-  EXPECT_EQ(fake.dialogs.questions, std::vector<std::string>{"Warning: Are you sure to remove this row?"});
+  EXPECT_EQ(fake.dialogs.questions,
+            std::vector<std::string>{"Warning: Are you sure to remove this row?"});
   EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "C@1,1"}));
   EXPECT_EQ(Rows(), 2);
   EXPECT_FALSE(Flags().DialogOpen());
@@ -226,7 +247,8 @@ TEST_F(ContextMenuTest, RemoveRowAndColumnLeaveAMenuThatShrankMeanwhileAlone) {
   fake.dialogs.whileAsking = [&] { Table().RowsOf(0) = 1; };
   RightClick({0, 1});
   Choose("Remove Row");
-  EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "B@0,1", "C@1,2"})) << "one row is no row to remove";
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "B@0,1", "C@1,2"}))
+      << "one row is no row to remove";
 }
 
 TEST_F(ContextMenuTest, AddFilesStackUpTheColumnFromTheRightClickedCell) {
@@ -235,7 +257,8 @@ TEST_F(ContextMenuTest, AddFilesStackUpTheColumnFromTheRightClickedCell) {
   RightClick({1, 1});
   Choose("Add");
   EXPECT_EQ(fake.dialogs.fileDialogs, 1);
-  EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "B@0,1", "one@1,1", "two@1,2", "three@1,3"}));
+  EXPECT_EQ(Contents(),
+            (std::vector<std::string>{"A@0,0", "B@0,1", "one@1,1", "two@1,2", "three@1,3"}));
   EXPECT_EQ(Rows(), 4);
   EXPECT_FALSE(Flags().DialogOpen());
 
@@ -249,7 +272,8 @@ TEST_F(ContextMenuTest, EditorCellFollowsRemovals) {
   app->Options().EditCell({1, 2, 0});
   RightClick({0, 1});
   Choose("Remove Row");
-  EXPECT_EQ(app->Options().EditedCell(), (EditorCell{1, 0, 0})) << "a row at or above the removed one goes to row 0";
+  EXPECT_EQ(app->Options().EditedCell(), (EditorCell{1, 0, 0}))
+      << "a row at or above the removed one goes to row 0";
 
   app->Options().EditCell({1, 0, 5});
   RightClick({0, 0});
@@ -342,8 +366,8 @@ class AddSpecialDialogTest : public ContextMenuTest {
 TEST_F(AddSpecialDialogTest, OpensOnFakeEmptyWithOnlyTheNumberBox) {
   OpenAt({1, 0});
   ASSERT_TRUE(Dialog().visible);
-  EXPECT_EQ(Kinds().items,
-            (std::vector<std::string>{"Fake Empty", "New Row", "New Column", "Windows Message", "Separator"}));
+  EXPECT_EQ(Kinds().items, (std::vector<std::string>{"Fake Empty", "New Row", "New Column",
+                                                     "Windows Message", "Separator"}));
   EXPECT_EQ(Kinds().selected, 0);
   EXPECT_TRUE(First().enabled);
   EXPECT_FALSE(Second().enabled);
@@ -359,7 +383,8 @@ TEST_F(AddSpecialDialogTest, ApplyAddsAtTheRightClickedCellAndTheDialogKeepsItsT
   First().text = "2";
   Apply();
   EXPECT_FALSE(Dialog().visible);
-  EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "B@0,1", "C@1,2", "Empty@1,0", "Empty (2)@1,1"}));
+  EXPECT_EQ(Contents(),
+            (std::vector<std::string>{"A@0,0", "B@0,1", "C@1,2", "Empty@1,0", "Empty (2)@1,1"}));
 
   OpenAt({0, 1});
   EXPECT_EQ(First().text, "2") << "kept from the last opening";

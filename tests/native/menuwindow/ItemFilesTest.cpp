@@ -46,7 +46,8 @@ TEST(ItemFiles, ShortcutFieldsMapToItemFields) {
     int modifiers;
   };
   // High byte 1 Shift, 2 Control, 4 Alt, 8 extended (ignored).
-  for (const Keys& k : {Keys{0x0674, 3}, Keys{0x0141, 4}, Keys{0x0F41, 7}, Keys{0x0841, 0}, Keys{0x0000, 0}}) {
+  for (const Keys& k :
+       {Keys{0x0674, 3}, Keys{0x0141, 4}, Keys{0x0F41, 7}, Keys{0x0841, 0}, Keys{0x0000, 0}}) {
     EXPECT_EQ(ModifiersOfShortcutHotkey(k.hotkey), k.modifiers) << std::hex << k.hotkey;
   }
 }
@@ -152,8 +153,9 @@ TEST_F(DropTest, ADropBetweenCellsStartsAtTheBottomRightCell) {
 class HotkeyTest : public testing_support::MenuWindowFixture {};
 
 TEST_F(HotkeyTest, AHotkeyLaunchesItsItemWithoutAMenu) {
-  Start(Configuration(1, 1, "", ItemSection("A", "a.exe", 0, 0, "Mod=3\nKeyCode=116\n") +
-                                    ItemSection("Same", "b.exe", 0, 0, "Mod=3\nKeyCode=116\n")));
+  Start(Configuration(1, 1, "",
+                      ItemSection("A", "a.exe", 0, 0, "Mod=3\nKeyCode=116\n") +
+                          ItemSection("Same", "b.exe", 0, 0, "Mod=3\nKeyCode=116\n")));
   ASSERT_EQ(fake.hotkeys.registered.size(), 1u);  // the first of a combination wins
   fake.shell.foreground = 0x777;
   MenuWindow().events.FormHotkey(0);
@@ -182,8 +184,8 @@ TEST_F(HotkeyTest, AnEditedItemAnswersToItsNewId) {
 TEST_F(HotkeyTest, LoadingManyItemsOfAFewProgramsExtractsEachIconOnce) {
   std::string items;
   for (int i = 0; i < 50; ++i) {
-    items += ItemSection("Item " + std::to_string(i), "C:\\p" + std::to_string(i % 5) + ".exe", 0, 0,
-                         "Icon=Default Icon\n");
+    items += ItemSection("Item " + std::to_string(i), "C:\\p" + std::to_string(i % 5) + ".exe", 0,
+                         0, "Icon=Default Icon\n");
   }
   Start(Configuration(1, 1, "", items));
   EXPECT_EQ(fake.icons.calls.size(), 5u);

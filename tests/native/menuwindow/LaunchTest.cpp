@@ -15,9 +15,15 @@ TEST(FieldOf, SplitsAtSemicolonsAndFillsMissingFieldsWithZero) {
     const char* field;
   };
   const Case cases[] = {
-      {"Notepad;;16;0;0", 0, "Notepad"}, {"Notepad;;16;0;0", 1, ""}, {"Notepad;;16;0;0", 2, "16"},
-      {"Notepad;;16;0;0", 4, "0"},       {"A;B", 4, "0"},             {"A;B", 1, "B"},
-      {"", 0, ""},                       {"", 1, "0"},                {"a;b;", 2, ""},
+      {"Notepad;;16;0;0", 0, "Notepad"},
+      {"Notepad;;16;0;0", 1, ""},
+      {"Notepad;;16;0;0", 2, "16"},
+      {"Notepad;;16;0;0", 4, "0"},
+      {"A;B", 4, "0"},
+      {"A;B", 1, "B"},
+      {"", 0, ""},
+      {"", 1, "0"},
+      {"a;b;", 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " #" << c.n);
@@ -102,7 +108,8 @@ TEST_F(LaunchTest, WindowMessagesGoToTheNamedWindowOrThePreviousForeground) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parameters);
     fake.shell.sent.clear();
-    fake.shell.topWindows = {{{"Notepad", "Untitled"}, 0x700}, {{"Ours", "Own"}, 0x800}, {{"Notepad", ""}, 0x900}};
+    fake.shell.topWindows = {
+        {{"Notepad", "Untitled"}, 0x700}, {{"Ours", "Own"}, 0x800}, {{"Notepad", ""}, 0x900}};
     fake.shell.ownWindows = {0x800};
     StartWith("Send", std::string("Para=") + c.parameters + "\n");
     PopUp();  // the foreground window of that moment is 0x500

@@ -13,7 +13,7 @@ TEST(MenuGeometry, GridOfTwoColumnsAndThreeRows) {
   EXPECT_EQ(grid.WidthAfterColumn(0), 152);
   EXPECT_EQ(grid.WidthAfterColumn(-1), 254);
   EXPECT_EQ(grid.WindowSize(), (Size{254, 62}));
-  EXPECT_EQ(grid.CellRect({1, 2}), (Rect{2, 2, 148, 19}));    // top-left cell
+  EXPECT_EQ(grid.CellRect({1, 2}), (Rect{2, 2, 148, 19}));     // top-left cell
   EXPECT_EQ(grid.CellRect({0, 0}), (Rect{154, 42, 250, 59}));  // bottom-right cell
 }
 
@@ -26,12 +26,23 @@ TEST(MenuGeometry, HitTestBoundaries) {
   };
   const Case cases[] = {
       // Columns: 1 spans x 3..149, 0 spans 155..251 (strictly inside 2 + left and right - 2).
-      {{3, 2}, {1, 2}},     {{2, 10}, {}},        {{149, 10}, {1, 2}}, {{150, 10}, {}},
-      {{154, 10}, {}},      {{155, 10}, {0, 2}},  {{251, 10}, {0, 2}}, {{252, 10}, {}},
-      {{400, 10}, {}},      {{-5, 10}, {}},
+      {{3, 2}, {1, 2}},
+      {{2, 10}, {}},
+      {{149, 10}, {1, 2}},
+      {{150, 10}, {}},
+      {{154, 10}, {}},
+      {{155, 10}, {0, 2}},
+      {{251, 10}, {0, 2}},
+      {{252, 10}, {}},
+      {{400, 10}, {}},
+      {{-5, 10}, {}},
       // Rows: y 2..60 of a 62-pixel window, 20 apiece from the top row.
-      {{10, 1}, {}},        {{10, 60}, {}},       {{10, 59}, {1, 0}},  {{10, 20}, {1, 2}},
-      {{10, 21}, {1, 1}},   {{10, 41}, {1, 0}},
+      {{10, 1}, {}},
+      {{10, 60}, {}},
+      {{10, 59}, {1, 0}},
+      {{10, 20}, {1, 2}},
+      {{10, 21}, {1, 1}},
+      {{10, 41}, {1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
@@ -49,8 +60,8 @@ TEST(MenuGeometry, ColumnWidthsMeasureLabelsAndSeparatorCaptions) {
     void UnregisterHotkey(int) override {}
   } keys;
   ItemTable table(menus, icons, keys);
-  auto add = [&](const std::string& description, const std::string& file, const std::string& parameters,
-                 int column, int menuId) {
+  auto add = [&](const std::string& description, const std::string& file,
+                 const std::string& parameters, int column, int menuId) {
     Item item;
     item.Description = description;
     item.ProgramFile = file;
@@ -60,14 +71,15 @@ TEST(MenuGeometry, ColumnWidthsMeasureLabelsAndSeparatorCaptions) {
     item.MenuId = menuId;
     table.AddItem(item);
   };
-  add("short", "a.exe", "", 0, 0);                                   // 30 px: the minimum counts
-  add("a label of twenty one", "b.exe", "", 1, 0);                   // 126 px
-  add("Separator", "SEPARATOR", "a separator caption wide", 2, 0);  // caption 144 px
+  add("short", "a.exe", "", 0, 0);                                      // 30 px: the minimum counts
+  add("a label of twenty one", "b.exe", "", 1, 0);                      // 126 px
+  add("Separator", "SEPARATOR", "a separator caption wide", 2, 0);      // caption 144 px
   add("Separator with long description here", "separator", "x", 3, 0);  // description 216 px
   add("a far wider label in another menu......", "c.exe", "", 0, 1);
   add("outside", "d.exe", "", 7, 0);  // beyond the columns: ignored
   fakes::FakeTextMeasure measure;
-  EXPECT_EQ(ComputeColumnWidths(table, 0, 4, measure, FontSpec{}), (std::vector<int>{100, 176, 194, 266}));
+  EXPECT_EQ(ComputeColumnWidths(table, 0, 4, measure, FontSpec{}),
+            (std::vector<int>{100, 176, 194, 266}));
 }
 
 TEST(MenuGeometry, PlacementFlipsAtTheEdgesAndPinsAtTheTopLeft) {

@@ -11,7 +11,8 @@ using testing_support::ItemSection;
 class MouseTest : public testing_support::MenuWindowFixture {};
 
 TEST_F(MouseTest, AClickLaunchesTheItemAndHidesTheMenu) {
-  Start(Configuration(1, 2, "", ItemSection("A", "C:\\a.exe", 0, 0, "Para=-x\nStart=C:\\w\nMode=2\n")));
+  Start(Configuration(1, 2, "",
+                      ItemSection("A", "C:\\a.exe", 0, 0, "Para=-x\nStart=C:\\w\nMode=2\n")));
   PopUp();
   Click({0, 0});
   ASSERT_EQ(fake.shell.opened.size(), 1u);
@@ -117,7 +118,8 @@ struct DragCase {
   std::vector<std::string> column1;  // rows 0..5 afterwards
 };
 
-class MoveByDragTest : public testing_support::MenuWindowFixture, public testing::WithParamInterface<DragCase> {};
+class MoveByDragTest : public testing_support::MenuWindowFixture,
+                       public testing::WithParamInterface<DragCase> {};
 
 TEST_P(MoveByDragTest, MovesShiftsAndSwaps) {
   std::string items;
@@ -137,18 +139,50 @@ TEST_P(MoveByDragTest, MovesShiftsAndSwaps) {
   EXPECT_EQ(column1, GetParam().column1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, MoveByDragTest,
-    testing::Values(
-        DragCase{"DownOneRowSwapsWithTheItemBelow", {0, 1}, {0, 0}, {"B", "A", "C", "D", "E", ""}, {"X", "", "", "", "", ""}},
-        DragCase{"DownThreeRowsShiftsTheItemsBetweenUp", {0, 4}, {0, 1}, {"A", "E", "B", "C", "D", ""}, {"X", "", "", "", "", ""}},
-        DragCase{"UpShiftsTheItemsBetweenDown", {0, 0}, {0, 3}, {"B", "C", "D", "A", "E", ""}, {"X", "", "", "", "", ""}},
-        DragCase{"AnEmptySourceMovesTheGap", {0, 5}, {0, 3}, {"A", "B", "C", "", "D", "E"}, {"X", "", "", "", "", ""}},
-        DragCase{"OntoAnEmptyCellOfAnotherColumn", {0, 2}, {1, 4}, {"A", "B", "", "D", "E", ""}, {"X", "", "", "", "C", ""}},
-        DragCase{"OntoAnItemOfAnotherColumnSwaps", {0, 2}, {1, 0}, {"A", "B", "X", "D", "E", ""}, {"C", "", "", "", "", ""}},
-        DragCase{"FromAnEmptyCellPullsTheTargetIn", {1, 3}, {0, 1}, {"A", "", "C", "D", "E", ""}, {"X", "", "", "B", "", ""}},
-        DragCase{"BetweenTwoEmptyCellsChangesNothing", {1, 3}, {1, 5}, {"A", "B", "C", "D", "E", ""}, {"X", "", "", "", "", ""}}),
-    [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Drags, MoveByDragTest,
+                         testing::Values(DragCase{"DownOneRowSwapsWithTheItemBelow",
+                                                  {0, 1},
+                                                  {0, 0},
+                                                  {"B", "A", "C", "D", "E", ""},
+                                                  {"X", "", "", "", "", ""}},
+                                         DragCase{"DownThreeRowsShiftsTheItemsBetweenUp",
+                                                  {0, 4},
+                                                  {0, 1},
+                                                  {"A", "E", "B", "C", "D", ""},
+                                                  {"X", "", "", "", "", ""}},
+                                         DragCase{"UpShiftsTheItemsBetweenDown",
+                                                  {0, 0},
+                                                  {0, 3},
+                                                  {"B", "C", "D", "A", "E", ""},
+                                                  {"X", "", "", "", "", ""}},
+                                         DragCase{"AnEmptySourceMovesTheGap",
+                                                  {0, 5},
+                                                  {0, 3},
+                                                  {"A", "B", "C", "", "D", "E"},
+                                                  {"X", "", "", "", "", ""}},
+                                         DragCase{"OntoAnEmptyCellOfAnotherColumn",
+                                                  {0, 2},
+                                                  {1, 4},
+                                                  {"A", "B", "", "D", "E", ""},
+                                                  {"X", "", "", "", "C", ""}},
+                                         DragCase{"OntoAnItemOfAnotherColumnSwaps",
+                                                  {0, 2},
+                                                  {1, 0},
+                                                  {"A", "B", "X", "D", "E", ""},
+                                                  {"C", "", "", "", "", ""}},
+                                         DragCase{"FromAnEmptyCellPullsTheTargetIn",
+                                                  {1, 3},
+                                                  {0, 1},
+                                                  {"A", "", "C", "D", "E", ""},
+                                                  {"X", "", "", "B", "", ""}},
+                                         DragCase{"BetweenTwoEmptyCellsChangesNothing",
+                                                  {1, 3},
+                                                  {1, 5},
+                                                  {"A", "B", "C", "D", "E", ""},
+                                                  {"X", "", "", "", "", ""}}),
+                         [](const testing::TestParamInfo<DragCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace tarnwick

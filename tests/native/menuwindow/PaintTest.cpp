@@ -11,12 +11,13 @@ using testing_support::ItemSection;
 class PaintTest : public testing_support::MenuWindowFixture {};
 
 // Two columns of 100 pixels, two rows: 204 x 42.
-const std::string kMenu = Configuration(
-    2, 2, "Text=16777215\n",
-    ItemSection("Note (2)", "notepad.exe", 0, 0, "Icon=7\nColor=255\n") +
-        ItemSection("Sep", "Separator", 0, 1, "Para=Tools\n") +
-        ItemSection("Label", "b.exe", 1, 0, "Icon=99\n") +
-        ItemSection("Elsewhere", "c.exe", 0, 0, "Type=4\n") + ItemSection("Outside", "d.exe", 5, 0, "Type=0\n"));
+const std::string kMenu =
+    Configuration(2, 2, "Text=16777215\n",
+                  ItemSection("Note (2)", "notepad.exe", 0, 0, "Icon=7\nColor=255\n") +
+                      ItemSection("Sep", "Separator", 0, 1, "Para=Tools\n") +
+                      ItemSection("Label", "b.exe", 1, 0, "Icon=99\n") +
+                      ItemSection("Elsewhere", "c.exe", 0, 0, "Type=4\n") +
+                      ItemSection("Outside", "d.exe", 5, 0, "Type=0\n"));
 
 // The resting pixel is filled, not measured and drawn as a whole menu.
 TEST_F(PaintTest, TheRestingPixelPaintsNoMenu) {
@@ -76,7 +77,8 @@ TEST_F(PaintTest, HoverRedrawsOnlyTheCellsThatChange) {
                                 }));
   MenuWindow().drawn.clear();
   menu->FormMouseMove(CentreOf({0, 1}));  // the separator: never highlighted
-  EXPECT_EQ(MenuWindow().drawn, (std::vector<std::string>{"font MS Sans Serif 8", "fill 2,1,98,19 000000"}));
+  EXPECT_EQ(MenuWindow().drawn,
+            (std::vector<std::string>{"font MS Sans Serif 8", "fill 2,1,98,19 000000"}));
   EXPECT_EQ(MenuWindow().repaints, 0);
 }
 

@@ -25,8 +25,9 @@ TEST_F(PlacementTest, TheBottomRightCornerPutsTheMenusBottomRightPixelOnTheCurso
 }
 
 TEST_F(PlacementTest, EachTriggerShowsItsOwnMenu) {
-  Start("[Setting]\nVersion=2.0\n[Menu]\nA=0\nB=5\n[Menu Column]\nA=1\nB=2\n[Menu Row]\nA=1\nB=1\n"
-        "[Popup]\nTop Left=5\n");
+  Start(
+      "[Setting]\nVersion=2.0\n[Menu]\nA=0\nB=5\n[Menu Column]\nA=1\nB=2\n[Menu Row]\nA=1\nB=1\n"
+      "[Popup]\nTop Left=5\n");
   menu->ShowMenuAt(0, 0, 3);
   EXPECT_EQ(Table().CurrentMenuId(), 5);
   EXPECT_EQ(MenuWindow().bounds, (Rect{0, 0, 204, 22}));
@@ -41,15 +42,32 @@ TEST_F(PlacementTest, WithEveryMonitorAMenuIsPlacedWithinTheMonitorOfItsAnchor) 
     Rect expected;  // a 102 x 22 menu
   };
   const Case cases[] = {
-      {"left of the primary: flips left, not pinned at 0", true, {-1, 1079}, 0, {-102, 1058, 0, 1080}},
-      {"left of the primary, setting off: pinned to the primary", false, {-1, 1079}, 0, {0, 1058, 102, 1080}},
-      {"above the primary: opens downward from its top", true, {600, -1024}, 7, {600, -1024, 702, -1002}},
-      {"above the primary, wider than the space left: flips", true, {1279, -1024}, 1, {1178, -1024, 1280, -1002}},
+      {"left of the primary: flips left, not pinned at 0",
+       true,
+       {-1, 1079},
+       0,
+       {-102, 1058, 0, 1080}},
+      {"left of the primary, setting off: pinned to the primary",
+       false,
+       {-1, 1079},
+       0,
+       {0, 1058, 102, 1080}},
+      {"above the primary: opens downward from its top",
+       true,
+       {600, -1024},
+       7,
+       {600, -1024, 702, -1002}},
+      {"above the primary, wider than the space left: flips",
+       true,
+       {1279, -1024},
+       1,
+       {1178, -1024, 1280, -1002}},
       {"tray on the right monitor", true, {2500, 790}, 8, {2399, 769, 2501, 791}},
       {"on no monitor: the primary", true, {5000, 5000}, 0, {4899, 4979, 5001, 5001}},
   };
   Start(Configuration(1, 1, "", ""));
-  fake.screen.monitors = {{0, 0, 1280, 800}, {-1920, 0, 0, 1080}, {0, -1024, 1280, 0}, {1280, 0, 2560, 800}};
+  fake.screen.monitors = {
+      {0, 0, 1280, 800}, {-1920, 0, 0, 1080}, {0, -1024, 1280, 0}, {1280, 0, 2560, 800}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Options().AllMonitors = c.allMonitors;
@@ -69,7 +87,8 @@ struct DwellCase {
   int showsAtHit;
 };
 
-class DwellTest : public testing_support::MenuWindowFixture, public testing::WithParamInterface<DwellCase> {};
+class DwellTest : public testing_support::MenuWindowFixture,
+                  public testing::WithParamInterface<DwellCase> {};
 
 TEST_P(DwellTest, CountsTriggerHitsOnly) {
   const DwellCase& c = GetParam();
@@ -87,11 +106,12 @@ TEST_P(DwellTest, CountsTriggerHitsOnly) {
   EXPECT_EQ(Flags().DwellCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sensitivity, DwellTest,
-                         testing::Values(DwellCase{"Slow", 0, false, 6}, DwellCase{"Medium", 1, false, 3},
-                                         DwellCase{"AtOnce", 2, false, 1}, DwellCase{"OutOfRange", 7, false, 1},
-                                         DwellCase{"TrayWhileDisabled", 0, true, 1}),
-                         [](const testing::TestParamInfo<DwellCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sensitivity, DwellTest,
+    testing::Values(DwellCase{"Slow", 0, false, 6}, DwellCase{"Medium", 1, false, 3},
+                    DwellCase{"AtOnce", 2, false, 1}, DwellCase{"OutOfRange", 7, false, 1},
+                    DwellCase{"TrayWhileDisabled", 0, true, 1}),
+    [](const testing::TestParamInfo<DwellCase>& info) { return info.param.name; });
 
 TEST_F(PlacementTest, RefreshAfterAnEditResizesTheMenuWhateverTheSensitivity) {
   Start(Configuration(1, 1, "Sensitive=0\n", ItemSection("A", "a.exe", 0, 0)));

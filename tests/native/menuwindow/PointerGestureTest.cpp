@@ -9,8 +9,8 @@ namespace {
 
 // A gesture as the menu window feeds it: 'P' press, a move leaving a cell, 'R' release.
 struct Step {
-  char what;   // 'P', 'M' or 'R'
-  Cell from;   // for 'M': the cell left
+  char what;  // 'P', 'M' or 'R'
+  Cell from;  // for 'M': the cell left
 };
 
 TEST(PointerGesture, DecidesHoverClickAndDragBeforeAnythingIsDrawn) {
@@ -25,11 +25,21 @@ TEST(PointerGesture, DecidesHoverClickAndDragBeforeAnythingIsDrawn) {
   const Case cases[] = {
       {"a hover", {{'M', {0, 0}}, {'R', {}}}, Feedback::Highlight, false, {}},
       {"a click", {{'M', {}}, {'P', {}}, {'R', {}}}, Feedback::Highlight, false, {}},
-      {"a drag", {{'P', {}}, {'M', {1, 2}}, {'M', {1, 3}}, {'R', {}}}, Feedback::DropMarker, true, {1, 2}},
-      {"a drag from a groove takes the next cell left", {{'P', {}}, {'M', {}}, {'M', {0, 1}}, {'R', {}}},
-       Feedback::DropMarker, true, {0, 1}},
-      {"a move after the release is a hover", {{'P', {}}, {'M', {0, 0}}, {'R', {}}, {'M', {0, 1}}},
-       Feedback::Highlight, true, {0, 0}},
+      {"a drag",
+       {{'P', {}}, {'M', {1, 2}}, {'M', {1, 3}}, {'R', {}}},
+       Feedback::DropMarker,
+       true,
+       {1, 2}},
+      {"a drag from a groove takes the next cell left",
+       {{'P', {}}, {'M', {}}, {'M', {0, 1}}, {'R', {}}},
+       Feedback::DropMarker,
+       true,
+       {0, 1}},
+      {"a move after the release is a hover",
+       {{'P', {}}, {'M', {0, 0}}, {'R', {}}, {'M', {0, 1}}},
+       Feedback::Highlight,
+       true,
+       {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -77,14 +77,19 @@ TEST(ItemTableBounds, AddItem_CapsRequestsAndLeavesMenusAloneForUnknownMenuIds) 
     const char* name;
     std::vector<std::pair<int, int>> requests;  // (column, row) of items added in turn
     int menuId;
-    std::vector<std::pair<int, int>> cells;     // where they land
+    std::vector<std::pair<int, int>> cells;  // where they land
     int rowsOfMenu0, rowsOfMenu3;
   };
   const Case cases[] = {
       {"in range", {{2, 998}}, 0, {{2, 998}}, 999, 1},
       {"at the cap", {{999, 999}}, 0, {{999, 999}}, 1000, 1},
       {"past the cap", {{1000, 65535}}, 0, {{999, 999}}, 1000, 1},
-      {"overflowing", {{INT32_MAX, INT32_MAX}, {INT32_MAX, INT32_MAX}}, 0, {{999, 999}, {999, 1000}}, 1001, 1},
+      {"overflowing",
+       {{INT32_MAX, INT32_MAX}, {INT32_MAX, INT32_MAX}},
+       0,
+       {{999, 999}, {999, 1000}},
+       1001,
+       1},
       {"other menu", {{0, 4000}}, 3, {{0, 999}}, 1, 1000},
       {"no such menu", {{0, 10}}, 7, {{0, 10}}, 1, 1},
       {"no such menu, same cell twice", {{0, 10}, {0, 10}}, 7, {{0, 10}, {0, 11}}, 1, 1},
@@ -123,8 +128,8 @@ TEST(ItemTableBounds, AddItem_CapsRequestsAndLeavesMenusAloneForUnknownMenuIds) 
 // Moves and removals free rows that a filled column had; later items must find them.
 TEST_F(ItemTableTest, AddItem_FindsRowsFreedInAFilledColumn) {
   for (const char* name : {"A", "B", "C", "D"}) table.AddItem(Make(name, 0, 0));
-  table.RemoveItemAt(0, 1, 0);        // B
-  table.MoveItem(2, 1, 0);            // D from row 3 to column 1
+  table.RemoveItemAt(0, 1, 0);  // B
+  table.MoveItem(2, 1, 0);      // D from row 3 to column 1
   table.AddItem(Make("E", 0, 0));
   table.AddItem(Make("F", 0, 0));
   table.AddItem(Make("G", 0, 2));
@@ -203,8 +208,9 @@ TEST_F(ItemTableTest, AddItem_ImageIndexFollowsTheIconLocation) {
     item.ProgramFile = c.programFile;
     local.AddItem(item);
     EXPECT_EQ(local.At(0).ImageIndex, c.expectedImage);
-    EXPECT_EQ(localIcons.calls, std::string(c.expectedCall).empty() ? std::vector<std::string>{}
-                                                                     : std::vector<std::string>{c.expectedCall});
+    EXPECT_EQ(localIcons.calls, std::string(c.expectedCall).empty()
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{c.expectedCall});
   }
 }
 

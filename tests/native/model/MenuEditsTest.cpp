@@ -79,18 +79,18 @@ TEST_F(MenuEditsTest, RenameCleansTheNameForTheFileAndNumbersItAsTheFileCompares
     const char* stored;  // the name of menu 1 afterwards (was "Work")
   };
   const Case cases[] = {
-      {"work", true, "work"},                // its own name in another case is no clash
-      {"Work", false, "Work"},               // the same text: nothing
-      {"  Work\t", false, "Work"},           // cleaned to the same text
-      {"Popup", true, "Popup (2)"},          // a reserved section name
+      {"work", true, "work"},        // its own name in another case is no clash
+      {"Work", false, "Work"},       // the same text: nothing
+      {"  Work\t", false, "Work"},   // cleaned to the same text
+      {"Popup", true, "Popup (2)"},  // a reserved section name
       {"menu row", true, "menu row (2)"},
-      {"TARNWICK", true, "TARNWICK (2)"},    // another menu's name in another case
+      {"TARNWICK", true, "TARNWICK (2)"},  // another menu's name in another case
       {"  Tools  ", true, "Tools"},
-      {"a=b", true, "a-b"},                  // "=" would end the key
-      {";Tools", true, "Tools"},             // a comment line
-      {"[Tools]", true, "Tools]"},           // a section header
+      {"a=b", true, "a-b"},         // "=" would end the key
+      {";Tools", true, "Tools"},    // a comment line
+      {"[Tools]", true, "Tools]"},  // a section header
       {"Two\r\nLines", true, "TwoLines"},
-      {"   ", false, "Work"},                // cleans to nothing: the old name stays
+      {"   ", false, "Work"},  // cleans to nothing: the old name stays
       {"=", true, "-"},
       {";", false, "Work"},
       {"Caf\xC3\xA9", true, "Caf\xC3\xA9"},
@@ -123,7 +123,8 @@ TEST_F(MenuEditsTest, RemoveTakesEveryItemOfTheMenuAndMovesItsTriggersAndTheCurr
   EXPECT_TRUE(removal->wasCurrent);
   EXPECT_EQ(Descriptions(), (std::vector<std::string>{"Keep", "Other"}));
   EXPECT_EQ(hotkeys.unregistered, (std::vector<int>{outside, inGrid}));
-  EXPECT_EQ(settings.TriggerMenuIds, (std::array<int, kTriggerCount>{0, 0, 0, 7, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(settings.TriggerMenuIds,
+            (std::array<int, kTriggerCount>{0, 0, 0, 7, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(table.CurrentMenuId(), 0);
   EXPECT_EQ(menus.MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
   EXPECT_EQ(table.MenuColumns().size(), 2u);
@@ -164,19 +165,31 @@ TEST_F(MenuEditsTest, AGroupLeftWithoutAnActiveSourceGetsTheToggledOneBack) {
   };
   const Marks onlyTray = {false, false, false, false, false, false, false, false, true, false};
   const Case cases[] = {
-      {"last screen source unchecked", onlyTray, kTriggerBottomRight,
+      {"last screen source unchecked",
+       onlyTray,
+       kTriggerBottomRight,
        {true, false, false, false, false, false, false, false, true, false}},
-      {"another screen source still on", {false, false, false, false, false, false, false, true, true, false},
-       kTriggerBottomRight, {false, false, false, false, false, false, false, true, true, false}},
-      {"tray right unchecked, tray left on", {true, false, false, false, false, false, false, false, true, false},
-       kTriggerTrayRightClick, {true, false, false, false, false, false, false, false, true, false}},
-      {"last tray click unchecked", {true, false, false, false, false, false, false, false, false, false},
-       kTriggerTrayLeftClick, {true, false, false, false, false, false, false, false, true, false}},
+      {"another screen source still on",
+       {false, false, false, false, false, false, false, true, true, false},
+       kTriggerBottomRight,
+       {false, false, false, false, false, false, false, true, true, false}},
+      {"tray right unchecked, tray left on",
+       {true, false, false, false, false, false, false, false, true, false},
+       kTriggerTrayRightClick,
+       {true, false, false, false, false, false, false, false, true, false}},
+      {"last tray click unchecked",
+       {true, false, false, false, false, false, false, false, false, false},
+       kTriggerTrayLeftClick,
+       {true, false, false, false, false, false, false, false, true, false}},
       // The other group is not this toggle's business, even when it is empty.
-      {"screen toggle leaves an empty tray group", {true, false, false, false, false, false, false, false, false, false},
-       kTriggerTop, {true, false, false, false, false, false, false, false, false, false}},
-      {"tray toggle leaves an empty screen group", {false, false, false, false, false, false, false, false, false, true},
-       kTriggerTrayLeftClick, {false, false, false, false, false, false, false, false, false, true}},
+      {"screen toggle leaves an empty tray group",
+       {true, false, false, false, false, false, false, false, false, false},
+       kTriggerTop,
+       {true, false, false, false, false, false, false, false, false, false}},
+      {"tray toggle leaves an empty screen group",
+       {false, false, false, false, false, false, false, false, false, true},
+       kTriggerTrayLeftClick,
+       {false, false, false, false, false, false, false, false, false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

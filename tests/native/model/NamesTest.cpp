@@ -53,10 +53,18 @@ TEST(Names_StripDuplicateNumber, DropsOnlyATrailingBlankAndNumber) {
     const char* hidden;
   };
   const Case cases[] = {
-      {"Notepad (2)", "Notepad"},   {"Separator (12)", "Separator"}, {"Notepad(2)", "Notepad(2)"},
-      {"Notepad (x)", "Notepad (x)"}, {"A (2) b", "A (2) b"},         {"A (-1)", "A (-1)"},
-      {"A (-2)", "A"},              {" (2)", " (2)"},                {"a (2)", "a"},
-      {"Notepad ()", "Notepad ()"}, {"Notepad (2) (3)", "Notepad (2)"}, {"x (99999999999)", "x (99999999999)"},
+      {"Notepad (2)", "Notepad"},
+      {"Separator (12)", "Separator"},
+      {"Notepad(2)", "Notepad(2)"},
+      {"Notepad (x)", "Notepad (x)"},
+      {"A (2) b", "A (2) b"},
+      {"A (-1)", "A (-1)"},
+      {"A (-2)", "A"},
+      {" (2)", " (2)"},
+      {"a (2)", "a"},
+      {"Notepad ()", "Notepad ()"},
+      {"Notepad (2) (3)", "Notepad (2)"},
+      {"x (99999999999)", "x (99999999999)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -16,7 +16,8 @@ using testing_support::ItemSection;
 // Two menus, "Tarnwick" (id 0, 2 columns x 3 rows) and "Second" (id 3, 1 x 1), and the items.
 std::string TwoMenus(const std::string& items, const std::string& settings = "") {
   return "[Setting]\nVersion=2.0\n" + settings +
-         "[Menu]\nTarnwick=0\nSecond=3\n[Menu Column]\nTarnwick=2\nSecond=1\n[Menu Row]\nTarnwick=3\nSecond=1\n" +
+         "[Menu]\nTarnwick=0\nSecond=3\n[Menu Column]\nTarnwick=2\nSecond=1\n[Menu "
+         "Row]\nTarnwick=3\nSecond=1\n" +
          items;
 }
 
@@ -67,7 +68,8 @@ TEST_F(ItemEditorTest, AFreeCellLoadsAsTheMarkerAndStoresNothingUntilItHasAProgr
   BoxOf(MenuItemPage::kProgramFile).Type("C:\\tool.exe");
   EXPECT_TRUE(editor->CommitItemEditor());
   EXPECT_EQ(ItemNamed("Just a name").ProgramFile, "C:\\tool.exe");
-  EXPECT_EQ(ItemNamed("Just a name").IconLocation, "Default Icon") << "a program file fills an empty icon location";
+  EXPECT_EQ(ItemNamed("Just a name").IconLocation, "Default Icon")
+      << "a program file fills an empty icon location";
   EXPECT_EQ(ItemNamed("Just a name").Row, 2);
   EXPECT_EQ(ItemNamed("Just a name").Column, 1);
   EXPECT_FALSE(editor->Dirty());
@@ -90,7 +92,8 @@ TEST_F(ItemEditorTest, AMissingDescriptionIsRefusedWithTheWarningAndTheNavigatio
 }
 
 TEST_F(ItemEditorTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
-  StartWith(ItemSection("Notes", "C:\\notes.txt", 0, 0) + ItemSection("Other", "C:\\other.txt", 0, 1));
+  StartWith(ItemSection("Notes", "C:\\notes.txt", 0, 0) +
+            ItemSection("Other", "C:\\other.txt", 0, 1));
   struct Case {
     const char* description;
     const char* stored;
@@ -113,7 +116,8 @@ TEST_F(ItemEditorTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
 
 TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 1, 2,
-                        "Start=C:\\\nPara=-x\nMode=2\nMod=3\nKeyCode=116\nDisable=1\nColor=255\nIcon=C:\\icons.dll\nIndex=1\n"));
+                        "Start=C:\\\nPara=-x\nMode=2\nMod=3\nKeyCode=116\nDisable=1\nColor="
+                        "255\nIcon=C:\\icons.dll\nIndex=1\n"));
   fake.icons.iconCounts["C:\\icons.dll"] = 4;
   editor->EditCell({1, 2, 0});
   EXPECT_EQ(editor->Texts(), (ItemTexts{"Tool", "C:\\tool.exe", "C:\\", "-x", "C:\\icons.dll"}));
@@ -154,12 +158,12 @@ TEST_F(ItemEditorTest, ThePickerFollowsTheIconLocation) {
     const char* strip;
   };
   const Case cases[] = {
-      {"5", "C:\\tool.exe", {1, 5}, 0, ""},                                  // a built-in picture
-      {"-1", "C:\\tool.exe", {0, -1}, 7, "file:-1,0"},                       // a file named -1
-      {"29", "C:\\tool.exe", {0, -1}, 7, "file:29,0"},                       // past the built-in ones
+      {"5", "C:\\tool.exe", {1, 5}, 0, ""},             // a built-in picture
+      {"-1", "C:\\tool.exe", {0, -1}, 7, "file:-1,0"},  // a file named -1
+      {"29", "C:\\tool.exe", {0, -1}, 7, "file:29,0"},  // past the built-in ones
       {"C:\\icons.dll", "C:\\tool.exe", {300, -1}, 7, "file:C:\\icons.dll,300"},
-      {"DEFAULT icon", "C:\\tool.exe", {1, -1}, 0, "assoc:C:\\tool.exe"},    // any case
-      {"Default Icon", "D:\\Games", {1, -1}, 0, "assoc:D:\\Games"},          // a folder has one
+      {"DEFAULT icon", "C:\\tool.exe", {1, -1}, 0, "assoc:C:\\tool.exe"},  // any case
+      {"Default Icon", "D:\\Games", {1, -1}, 0, "assoc:D:\\Games"},        // a folder has one
       {"Default Icon", "C:\\missing.exe", {0, -1}, -1, ""},
       {"Default Icon", "C:", {0, -1}, -1, ""},
   };
@@ -242,7 +246,10 @@ TEST_F(ItemEditorTest, AStoreReplacesOnlyTheItemItLoaded) {
   const Case cases[] = {
       // Dragged onto each other: the loaded item is now on (0,1), the other on the edited cell.
       {"swap",
-       [](ItemTable& t) { t.SwapCells(static_cast<size_t>(t.FindItemAt(0, 0, 0)), static_cast<size_t>(t.FindItemAt(0, 1, 0))); },
+       [](ItemTable& t) {
+         t.SwapCells(static_cast<size_t>(t.FindItemAt(0, 0, 0)),
+                     static_cast<size_t>(t.FindItemAt(0, 1, 0)));
+       },
        {"Other", "Edited", ""}},
       // The loaded item went (its menu was removed, or the context menu removed it) and a file
       // was dropped on its cell.
@@ -258,7 +265,8 @@ TEST_F(ItemEditorTest, AStoreReplacesOnlyTheItemItLoaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartWith(ItemSection("Loaded", "C:\\loaded.exe", 0, 0) + ItemSection("Other", "C:\\other.exe", 0, 1));
+    StartWith(ItemSection("Loaded", "C:\\loaded.exe", 0, 0) +
+              ItemSection("Other", "C:\\other.exe", 0, 1));
     editor->EditCell({0, 0, 0});
     editor->EDescriptionChange("Edited");
     c.meanwhile(Table());
@@ -299,7 +307,8 @@ TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) 
   EXPECT_EQ(ItemNamed("report").Row, 1) << "the free cell took the file at once";
   EXPECT_EQ(editor->Texts().description, "report") << "and the page shows it";
   EXPECT_FALSE(editor->LoadedFreeCell());
-  EXPECT_GT(MenuWindow().repaints + MenuWindow().invalidations, repaints) << "the menu showing is refreshed";
+  EXPECT_GT(MenuWindow().repaints + MenuWindow().invalidations, repaints)
+      << "the menu showing is refreshed";
 
   editor->EditCell({0, 0, 0});
   editor->EIconLocationChange("");
@@ -336,11 +345,12 @@ TEST_F(ItemEditorTest, TheLoadEndsCleanThoughWritingTheBoxesRunsTheirChangeEvent
   app->Options().ShowPage(OptionsPage::MenuItem);
   app->Options().EditCell({0, 0, 0});
   EXPECT_FALSE(editor->Dirty());
-  for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{{MenuItemPage::kDescription, "Tool"},
-                                                                        {MenuItemPage::kProgramFile, "C:\\tool.exe"},
-                                                                        {MenuItemPage::kParameters, "-x"},
-                                                                        {MenuItemPage::kIconLocation, "C:\\icons.dll"},
-                                                                        {MenuItemPage::kStartIn, ""}}) {
+  for (const auto& [id, text] :
+       std::vector<std::pair<int, std::string>>{{MenuItemPage::kDescription, "Tool"},
+                                                {MenuItemPage::kProgramFile, "C:\\tool.exe"},
+                                                {MenuItemPage::kParameters, "-x"},
+                                                {MenuItemPage::kIconLocation, "C:\\icons.dll"},
+                                                {MenuItemPage::kStartIn, ""}}) {
     EXPECT_EQ(BoxOf(id).text, text);
     EXPECT_GT(BoxOf(id).caretToEnd, 0) << "the caret goes to the end of every box";
   }
@@ -370,12 +380,24 @@ TEST(KeyNamesTest, HotkeyTextsOfModifierSetsAndKeys) {
     const char* text;
   };
   const Case cases[] = {
-      {2 | 1, 116, "Ctrl+Alt+F5"},     {8, 124, "Win+Key Code 124"},      {4, 0, ""},
-      {15, 65, "Win+Ctrl+Alt+Shift+A"}, {0, 0, ""},                       {0, 13, "Enter"},
-      {0, 255, "Key Code 255"},       {1, 300, "Alt+Key Code 300"},       {0, 70000, "Key Code 70000"},
-      {0, 186, ";"},                   {0, 192, "`"},                     {0, 220, "\\"},
-      {0, 222, "'"},                   {0, 93, "App. Key"},               {0, 111, "Keypad /"},
-      {0, 48, "0"},                    {4, 105, "Shift+Keypad 9"},        {0, 145, "Scroll Lock"},
+      {2 | 1, 116, "Ctrl+Alt+F5"},
+      {8, 124, "Win+Key Code 124"},
+      {4, 0, ""},
+      {15, 65, "Win+Ctrl+Alt+Shift+A"},
+      {0, 0, ""},
+      {0, 13, "Enter"},
+      {0, 255, "Key Code 255"},
+      {1, 300, "Alt+Key Code 300"},
+      {0, 70000, "Key Code 70000"},
+      {0, 186, ";"},
+      {0, 192, "`"},
+      {0, 220, "\\"},
+      {0, 222, "'"},
+      {0, 93, "App. Key"},
+      {0, 111, "Keypad /"},
+      {0, 48, "0"},
+      {4, 105, "Shift+Keypad 9"},
+      {0, 145, "Scroll Lock"},
   };
   KeyNames names;
   for (const Case& c : cases) {
@@ -400,7 +422,17 @@ TEST_F(ItemEditorTest, TheKeyBoxTakesTheReleaseOfAKeyPressedInItButNotOfAModifie
   };
   const Case cases[] = {
       {"Ctrl released", {{true, 17}, {false, 17}}, 70000, true},
-      {"each modifier", {{true, 16}, {true, 18}, {true, 91}, {true, 92}, {false, 16}, {false, 18}, {false, 91}, {false, 92}}, 70000, true},
+      {"each modifier",
+       {{true, 16},
+        {true, 18},
+        {true, 91},
+        {true, 92},
+        {false, 16},
+        {false, 18},
+        {false, 91},
+        {false, 92}},
+       70000,
+       true},
       {"F7 with Ctrl held", {{true, 17}, {true, 118}, {false, 118}, {false, 17}}, 118, true},
       {"Tab that brought the focus", {{false, 9}}, 70000, false},
       {"Tab pressed in the box", {{true, 9}, {false, 9}}, 9, true},
@@ -467,18 +499,22 @@ TEST_F(ItemEditorTest, ThePageLaysOutItsBoxesInTabOrderAndShowsThemOnlyInFront) 
   // Other pages' boxes are the window's too; this page's keep their order among them.
   std::vector<int> pageBoxes;
   for (const int id : window.editBoxOrder) {
-    if (id >= MenuItemPage::kDescription && id <= MenuItemPage::kIconScroll) pageBoxes.push_back(id);
+    if (id >= MenuItemPage::kDescription && id <= MenuItemPage::kIconScroll)
+      pageBoxes.push_back(id);
   }
-  EXPECT_EQ(pageBoxes,
-            (std::vector<int>{MenuItemPage::kDescription, MenuItemPage::kProgramFile, MenuItemPage::kParameters,
-                              MenuItemPage::kIconLocation, MenuItemPage::kHotkey, MenuItemPage::kStartIn}));
+  EXPECT_EQ(pageBoxes, (std::vector<int>{MenuItemPage::kDescription, MenuItemPage::kProgramFile,
+                                         MenuItemPage::kParameters, MenuItemPage::kIconLocation,
+                                         MenuItemPage::kHotkey, MenuItemPage::kStartIn}));
   struct Case {
     int id;
     Rect bounds;
   };
-  for (const Case& c : {Case{MenuItemPage::kDescription, {114, 80, 370, 99}}, Case{MenuItemPage::kProgramFile, {114, 104, 370, 123}},
-                        Case{MenuItemPage::kStartIn, {114, 128, 370, 147}}, Case{MenuItemPage::kParameters, {114, 152, 370, 171}},
-                        Case{MenuItemPage::kIconLocation, {114, 176, 370, 195}}, Case{MenuItemPage::kHotkey, {186, 200, 370, 219}}}) {
+  for (const Case& c : {Case{MenuItemPage::kDescription, {114, 80, 370, 99}},
+                        Case{MenuItemPage::kProgramFile, {114, 104, 370, 123}},
+                        Case{MenuItemPage::kStartIn, {114, 128, 370, 147}},
+                        Case{MenuItemPage::kParameters, {114, 152, 370, 171}},
+                        Case{MenuItemPage::kIconLocation, {114, 176, 370, 195}},
+                        Case{MenuItemPage::kHotkey, {186, 200, 370, 219}}}) {
     EXPECT_EQ(BoxOf(c.id).bounds, c.bounds) << c.id;
     EXPECT_FALSE(BoxOf(c.id).visible);
   }
@@ -518,7 +554,7 @@ TEST_F(ItemEditorTest, ThePagesButtonsRunTheirHandlersOnClicksAndDoubleClicks) {
   EXPECT_EQ(editor->WindowMode(), 0);
   doubleClick(at(368, 113));  // disable after run, twice
   EXPECT_FALSE(editor->DisableAfterRun());
-  click(at(120, 161));  // Ctrl
+  click(at(120, 161));        // Ctrl
   doubleClick(at(104, 161));  // Win, twice
   EXPECT_EQ(editor->Hotkey(), (HotkeyState{false, true, false, false, 0}));
   EXPECT_TRUE(editor->Dirty());
@@ -530,7 +566,8 @@ TEST_F(ItemEditorTest, ThePagesButtonsRunTheirHandlersOnClicksAndDoubleClicks) {
 }
 
 TEST_F(ItemEditorTest, ThePickerScrollsByCellsAndAClickChoosesTheCellUnderIt) {
-  StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Icon=C:\\icons.dll\nIndex=1\n"), "Highlight=65280\n");
+  StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Icon=C:\\icons.dll\nIndex=1\n"),
+            "Highlight=65280\n");
   fake.icons.iconCounts["C:\\icons.dll"] = 300;
   app->Options().ShowPage(OptionsPage::MenuItem);
   const fakes::FakeScrollBar& bar = *OptionsWindow().scrollBars.at(MenuItemPage::kIconScroll);
@@ -553,10 +590,13 @@ TEST_F(ItemEditorTest, ThePickerScrollsByCellsAndAClickChoosesTheCellUnderIt) {
   std::vector<std::string> calls = paint();
   EXPECT_TRUE(painted(calls, "picker icon 0 @" + at(x + 4, y + 4)));
   EXPECT_TRUE(painted(calls, "picker icon 6 @" + at(x + 6 * 40 + 4, y + 4)));
-  EXPECT_FALSE(painted(calls, "picker icon 7 @" + at(x + 7 * 40 + 4, y + 4))) << "only the cells in view";
-  EXPECT_TRUE(painted(calls, "fill " + at(x + 40, y) + "," + at(x + 80, y + 40) + " 00FF00")) << "the chosen cell";
+  EXPECT_FALSE(painted(calls, "picker icon 7 @" + at(x + 7 * 40 + 4, y + 4)))
+      << "only the cells in view";
+  EXPECT_TRUE(painted(calls, "fill " + at(x + 40, y) + "," + at(x + 80, y + 40) + " 00FF00"))
+      << "the chosen cell";
 
-  EXPECT_EQ(fake.icons.shownPickerIcons, std::vector<std::string>{"0+7"}) << "only the icons in view are extracted";
+  EXPECT_EQ(fake.icons.shownPickerIcons, std::vector<std::string>{"0+7"})
+      << "only the icons in view are extracted";
   app->Options().FormScrolled(MenuItemPage::kIconScroll, 10);
   EXPECT_EQ(fake.icons.shownPickerIcons, (std::vector<std::string>{"0+7", "10+7"}));
   calls = paint();

@@ -55,16 +55,21 @@ constexpr Point kAboutTab{400, 18};
 constexpr Point kApply{340, 304};
 
 TEST_F(OptionsWindowTest, EachGeneralBoxTogglesItsSettingOnClickAndTwiceOnDoubleClick) {
-  StartWith("Startup=1\nAutosave=1\nTray Menu=0\nHide Dup No=1\nGet Shortcut=0\nTarnwik=1\nExclude Corners=0\n");
+  StartWith(
+      "Startup=1\nAutosave=1\nTray Menu=0\nHide Dup No=1\nGet Shortcut=0\nTarnwik=1\nExclude "
+      "Corners=0\n");
   options->ShowPage(OptionsPage::General);
   struct Case {
     const char* name;
     int top;
     bool Settings::*setting;
   };
-  const Case cases[] = {{"Startup", 12, &Settings::Startup},         {"Autosave", 36, &Settings::Autosave},
-                        {"Tray Menu", 60, &Settings::TrayMenu},      {"Hide Dup No", 84, &Settings::HideDupNo},
-                        {"Get Shortcut", 108, &Settings::GetShortcut}, {"Tarnwik", 132, &Settings::Tarnwik},
+  const Case cases[] = {{"Startup", 12, &Settings::Startup},
+                        {"Autosave", 36, &Settings::Autosave},
+                        {"Tray Menu", 60, &Settings::TrayMenu},
+                        {"Hide Dup No", 84, &Settings::HideDupNo},
+                        {"Get Shortcut", 108, &Settings::GetShortcut},
+                        {"Tarnwik", 132, &Settings::Tarnwik},
                         {"Exclude Corners", 156, &Settings::ExcludeCorners},
                         {"Fullscreen Guard", 204, &Settings::FullscreenGuard},
                         {"All Monitors", 228, &Settings::AllMonitors}};
@@ -74,8 +79,9 @@ TEST_F(OptionsWindowTest, EachGeneralBoxTogglesItsSettingOnClickAndTwiceOnDouble
     const bool before = setting;
     Click(GeneralBox(c.top));
     EXPECT_EQ(setting, !before);
-    EXPECT_TRUE(Painted("image " + std::to_string(before ? 10 : 11) + " @" + std::to_string(GeneralBox(c.top).x - 4) +
-                        "," + std::to_string(GeneralBox(c.top).y - 4)));
+    EXPECT_TRUE(Painted("image " + std::to_string(before ? 10 : 11) + " @" +
+                        std::to_string(GeneralBox(c.top).x - 4) + "," +
+                        std::to_string(GeneralBox(c.top).y - 4)));
     Click(GeneralCaption(c.top));
     EXPECT_EQ(setting, before) << "the caption is part of the box";
     DoubleClick(GeneralBox(c.top));
@@ -93,7 +99,8 @@ TEST_F(OptionsWindowTest, TheTriggerGuardBoxesStandUnderTheOthersWithCaptionsFro
   // picture and 2 below it, in the page at 8,40.
   const auto captionAt = [&](const std::string& corner, const std::string& text) {
     return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
-      return call.starts_with("text " + corner + ",") && call.find("'" + text + "'") != std::string::npos;
+      return call.starts_with("text " + corner + ",") &&
+             call.find("'" + text + "'") != std::string::npos;
     });
   };
   EXPECT_TRUE(captionAt("40,246", "Nicht über Vollbild"));
@@ -202,8 +209,9 @@ TEST_F(OptionsWindowTest, TheSizeButtonsCountDoubleClicksAndShowTheSize) {
   Click(smaller);
   EXPECT_EQ(Options().MenuFont.Size, 5);
   const std::vector<std::string> calls = Paint();
-  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                          [](const std::string& call) { return call.find("'5'") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
+    return call.find("'5'") != std::string::npos;
+  }));
 }
 
 TEST_F(OptionsWindowTest, AChosenFontEndsAtTheLargestSizeWhoseTextFits) {
@@ -214,8 +222,11 @@ TEST_F(OptionsWindowTest, AChosenFontEndsAtTheLargestSizeWhoseTextFits) {
     int expected;
   };
   // Real fonts do not grow evenly; this one is 13 pixels at 8 points, 17 from 11.
-  fake.measure.heightOf = [](const FontSpec& font) { return font.Size <= 8 ? font.Size + 5 : font.Size + 6; };
-  const Case cases[] = {{"72 points", 72, 10}, {"just fits", 10, 10}, {"small", 3, 3}, {"zero", 0, 1}};
+  fake.measure.heightOf = [](const FontSpec& font) {
+    return font.Size <= 8 ? font.Size + 5 : font.Size + 6;
+  };
+  const Case cases[] = {
+      {"72 points", 72, 10}, {"just fits", 10, 10}, {"small", 3, 3}, {"zero", 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fake.dialogs.chosenFont = FontSpec{"Verdana", c.chosen, true, false};
@@ -226,7 +237,8 @@ TEST_F(OptionsWindowTest, AChosenFontEndsAtTheLargestSizeWhoseTextFits) {
   fake.dialogs.chosenFont.reset();
   options->Display().EFontClick();
   EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", 1, true, false}));
-  EXPECT_EQ(fake.dialogs.fontPresets.back(), Options().MenuFont) << "the dialog opens on the working font";
+  EXPECT_EQ(fake.dialogs.fontPresets.back(), Options().MenuFont)
+      << "the dialog opens on the working font";
 }
 
 TEST_F(OptionsWindowTest, ApplyRecoloursItemsThatWoreTheOldTextColourAndHandsTheMenuItsColours) {
@@ -254,7 +266,8 @@ TEST_F(OptionsWindowTest, ApplyRecoloursItemsThatWoreTheOldTextColourAndHandsThe
   EXPECT_EQ(colorOf("White"), kYellow);
   EXPECT_EQ(colorOf("Default"), kYellow);
   EXPECT_EQ(colorOf("Red"), kRed);
-  EXPECT_GT(MenuWindow().repaints + MenuWindow().invalidations, repaintsBefore) << "the menu showing is refreshed";
+  EXPECT_GT(MenuWindow().repaints + MenuWindow().invalidations, repaintsBefore)
+      << "the menu showing is refreshed";
   fakes::RecordingCanvas canvas;
   menu->FormPaint(canvas);
   EXPECT_TRUE(std::any_of(canvas.calls.begin(), canvas.calls.end(), [&](const std::string& call) {
@@ -297,8 +310,9 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
   EXPECT_EQ(app->State().Texts().Text("Language"), "Deutsch");
   const std::vector<std::string> calls = Paint();
   const auto shows = [&](const std::string& text) {
-    return std::any_of(calls.begin(), calls.end(),
-                       [&](const std::string& call) { return call.find("'" + text + "'") != std::string::npos; });
+    return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
+      return call.find("'" + text + "'") != std::string::npos;
+    });
   };
   EXPECT_TRUE(shows("Deutsch"));
   EXPECT_TRUE(shows("Allgemein"));

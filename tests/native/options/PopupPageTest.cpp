@@ -14,9 +14,12 @@ namespace {
 using testing_support::ItemSection;
 
 // Three menus; "Bottom Right" pops Work, "Top" pops Games, the rest the first menu.
-std::string ThreeMenus(const std::string& popup = "Bottom Right=4\nTop=7\n", const std::string& items = "") {
-  return "[Setting]\nVersion=2.0\n[Menu]\nTarnwick=0\nWork=4\nGames=7\n[Menu Column]\nTarnwick=1\nWork=2\nGames=1\n"
-         "[Menu Row]\nTarnwick=1\nWork=2\nGames=1\n[Popup Enabled]\nBottom Right=1\nTray Left Click=1\n[Popup]\n" +
+std::string ThreeMenus(const std::string& popup = "Bottom Right=4\nTop=7\n",
+                       const std::string& items = "") {
+  return "[Setting]\nVersion=2.0\n[Menu]\nTarnwick=0\nWork=4\nGames=7\n[Menu "
+         "Column]\nTarnwick=1\nWork=2\nGames=1\n"
+         "[Menu Row]\nTarnwick=1\nWork=2\nGames=1\n[Popup Enabled]\nBottom Right=1\nTray Left "
+         "Click=1\n[Popup]\n" +
          popup + items;
 }
 
@@ -53,7 +56,8 @@ class PopupPageTest : public testing_support::MenuWindowFixture {
     std::vector<std::string> out;
     for (const Item& item : Table().Items()) {
       if (item.MenuId == menuId) {
-        out.push_back(item.Description + "@" + std::to_string(item.Column) + "," + std::to_string(item.Row));
+        out.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
+                      std::to_string(item.Row));
       }
     }
     return out;
@@ -66,7 +70,8 @@ class PopupPageTest : public testing_support::MenuWindowFixture {
   std::vector<std::string> LinkLines() {
     std::vector<std::string> lines;
     for (const std::string& call : Paint()) {
-      if (call.rfind("line 172,", 0) == 0 || call.rfind("line 196,", 0) == 0 || call.rfind("image 17 ", 0) == 0) {
+      if (call.rfind("line 172,", 0) == 0 || call.rfind("line 196,", 0) == 0 ||
+          call.rfind("image 17 ", 0) == 0) {
         lines.push_back(call);
       }
     }
@@ -85,16 +90,17 @@ TEST(TriggerLinkTest, RunsFromTheMiddleOfTheTriggerRowToTheMiddleOfTheMenuRowAsS
       {0, 0, 0, TriggerLink{7, 7, -1}},
       {3, 1, 0, TriggerLink{46, 20, 25}},
       {9, 0, 0, TriggerLink{124, 7, 57}},
-      {0, 4, 0, TriggerLink{7, 59, 25}},      // (7 + 59) / 2 - 8
-      {0, 1, 0, TriggerLink{7, 20, 5}},       // 27 / 2 rounds toward zero
-      {2, 15, 6, TriggerLink{33, 124, 70}},   // the list scrolled down by six rows
-      {2, 30, 0, TriggerLink{33, 158, 87}},   // out of sight below: drawn to the list's edge
-      {2, 1, 5, TriggerLink{33, 0, 8}},       // out of sight above
+      {0, 4, 0, TriggerLink{7, 59, 25}},     // (7 + 59) / 2 - 8
+      {0, 1, 0, TriggerLink{7, 20, 5}},      // 27 / 2 rounds toward zero
+      {2, 15, 6, TriggerLink{33, 124, 70}},  // the list scrolled down by six rows
+      {2, 30, 0, TriggerLink{33, 158, 87}},  // out of sight below: drawn to the list's edge
+      {2, 1, 5, TriggerLink{33, 0, 8}},      // out of sight above
       {-1, 0, 0, std::nullopt},
       {0, -1, 0, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.trigger) + "/" + std::to_string(c.menu) + "/" + std::to_string(c.top));
+    SCOPED_TRACE(std::to_string(c.trigger) + "/" + std::to_string(c.menu) + "/" +
+                 std::to_string(c.top));
     EXPECT_EQ(TriggerLinkOf(c.trigger, c.menu, c.top, 13, 159), c.link);
   }
 }
@@ -106,8 +112,9 @@ TEST_F(PopupPageTest, LoadsTheMenusWithTheFirstTriggerSelectedAndItsMenuPointedA
   EXPECT_EQ(ListBox1().selected, 1);
   EXPECT_EQ(NameBox().text, "Work");
   EXPECT_EQ(NameBox().caret, 4u) << "the caret after the name";
-  EXPECT_EQ(LinkLines(), (std::vector<std::string>{"line 172,89 196,89 FFFFFF w2", "line 196,89 196,102 FFFFFF w2",
-                                                   "line 196,102 220,102 FFFFFF w2", "image 17 @188,87"}));
+  EXPECT_EQ(LinkLines(), (std::vector<std::string>{
+                             "line 172,89 196,89 FFFFFF w2", "line 196,89 196,102 FFFFFF w2",
+                             "line 196,102 220,102 FFFFFF w2", "image 17 @188,87"}));
   const std::vector<std::string> calls = Paint();
   for (const char* expected : {"text 41,82,167,95 @43,82 'Bottom Right' FFFFFF on 800000",
                                "text 41,186,167,199 @43,186 'Tray Left Click' 000000 on FFFFFF"}) {
@@ -136,7 +143,8 @@ TEST_F(PopupPageTest, ChoosingAMenuAssignsItToTheSelectedTriggerAtOnce) {
   ChooseMenu(1);
   EXPECT_EQ(Options().TriggerMenuIds[kTriggerTop], 4);
   EXPECT_EQ(NameBox().text, "Work");
-  EXPECT_FALSE(Options().TriggerEnabled[kTriggerTop]) << "choosing a menu does not check the trigger";
+  EXPECT_FALSE(Options().TriggerEnabled[kTriggerTop])
+      << "choosing a menu does not check the trigger";
   // The trigger pops it up from now on, with nothing applied or saved.
   Options().TriggerEnabled[kTriggerTop] = true;
   menu->ShowMenuAt(640, 0, kTriggerTop);
@@ -151,7 +159,8 @@ TEST_F(PopupPageTest, CheckMarksToggleOnTheirBoxAndEachGroupKeepsOneActiveSource
   EXPECT_EQ(options->Popup().SelectedTrigger(), kTriggerLeft);
   Click(TriggerCheck(kTriggerBottomRight));
   EXPECT_TRUE(Options().TriggerEnabled[kTriggerBottomRight]) << "the only screen source stays";
-  EXPECT_EQ(options->Popup().SelectedTrigger(), kTriggerBottomRight) << "the press on a box selects its row";
+  EXPECT_EQ(options->Popup().SelectedTrigger(), kTriggerBottomRight)
+      << "the press on a box selects its row";
   Click(TriggerCheck(kTriggerTrayRightClick));
   EXPECT_TRUE(Options().TriggerEnabled[kTriggerTrayRightClick]);
   Click(TriggerCheck(kTriggerTrayRightClick));
@@ -226,7 +235,8 @@ TEST_F(PopupPageTest, AMenuExportedAndImportedBackIsASecondMenuWithTheSameItemsA
   ASSERT_EQ(ListBox1().selected, 1);
   fake.dialogs.chosenExportFile = "C:\\Out\\Work.ini";
   Click(kExport);
-  EXPECT_EQ(fake.dialogs.exportProposals, (std::vector<std::string>{"Work"})) << "the name box proposes the name";
+  EXPECT_EQ(fake.dialogs.exportProposals, (std::vector<std::string>{"Work"}))
+      << "the name box proposes the name";
   ASSERT_TRUE(fake.files.files.contains("C:\\Out\\Work.ini"));
 
   menu->ShowMenuAt(0, 0, kTriggerTopLeft);  // the first menu, of one row
@@ -242,7 +252,8 @@ TEST_F(PopupPageTest, AMenuExportedAndImportedBackIsASecondMenuWithTheSameItemsA
   EXPECT_EQ(ListBox1().items.back(), "Work (2)");
   EXPECT_EQ(ListBox1().selected, 3);
   EXPECT_EQ(NameBox().text, "Work (2)");
-  EXPECT_EQ(Options().TriggerMenuIds[kTriggerBottomRight], 4) << "no trigger opens the imported menu yet";
+  EXPECT_EQ(Options().TriggerMenuIds[kTriggerBottomRight], 4)
+      << "no trigger opens the imported menu yet";
   // The menu showing is laid out again for the menu now current, the one the items went into.
   EXPECT_EQ(MenuWindow().bounds.Height(), 2 * 20 + 2);
 }
@@ -252,12 +263,9 @@ TEST_F(PopupPageTest, ImportedMenusAreNamedAfterTheFileCleanedAndNumbered) {
     const char* file;
     const char* name;
   };
-  const Case cases[] = {{"C:\\m\\My.Tools.ini", "My"},
-                        {"C:\\m\\.ini", ".ini"},
-                        {"C:\\m\\popup.ini", "popup (2)"},
-                        {"C:\\m\\games.ini", "games (2)"},
-                        {"C:\\m\\a=b.ini", "a-b"},
-                        {"C:\\m\\;.ini", "New Menu"}};
+  const Case cases[] = {{"C:\\m\\My.Tools.ini", "My"},     {"C:\\m\\.ini", ".ini"},
+                        {"C:\\m\\popup.ini", "popup (2)"}, {"C:\\m\\games.ini", "games (2)"},
+                        {"C:\\m\\a=b.ini", "a-b"},         {"C:\\m\\;.ini", "New Menu"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     StartWith(ThreeMenus());
@@ -318,7 +326,8 @@ TEST_F(PopupPageTest, ItsControlsShowOnlyWhileThePageIsInFrontAndItsButtonsHaveH
   options->ShowPage(OptionsPage::Popup);
   std::vector<std::string> hints;
   for (const Hint& hint : OptionsWindow().hints) hints.push_back(hint.text);
-  for (const char* hint : {"Add menu", "Remove menu", "Import menu", "Export menu", "Rename menu"}) {
+  for (const char* hint :
+       {"Add menu", "Remove menu", "Import menu", "Export menu", "Rename menu"}) {
     EXPECT_NE(std::find(hints.begin(), hints.end(), hint), hints.end()) << hint;
   }
 }

@@ -23,12 +23,15 @@ using testing_support::ItemSection;
 TEST(LanguageFile, MissingKeysKeepCaptionsAndBringCommandsBackToEnglish) {
   LanguageTexts texts;
   LoadLanguage(IniFile::Parse(""), texts);
-  for (const LanguageTexts::Entry& entry : LanguageTexts::Entries()) EXPECT_EQ(texts.Text(entry.key), entry.english);
+  for (const LanguageTexts::Entry& entry : LanguageTexts::Entries())
+    EXPECT_EQ(texts.Text(entry.key), entry.english);
   EXPECT_EQ(texts.Font, FontSpec{});
 
-  LoadLanguage(IniFile::Parse("[Language]\nLanguage=Deutsch\nFont=Tahoma\nSize=9\nGeneral1=Mit Windows starten\n"
-                              "AMenu1=Hinzuf\xC3\xBCgen\nWarning5=Eintrag entfernen?\n"),
-               texts);
+  LoadLanguage(
+      IniFile::Parse(
+          "[Language]\nLanguage=Deutsch\nFont=Tahoma\nSize=9\nGeneral1=Mit Windows starten\n"
+          "AMenu1=Hinzuf\xC3\xBCgen\nWarning5=Eintrag entfernen?\n"),
+      texts);
   EXPECT_EQ(texts.Text("Language"), "Deutsch");
   EXPECT_EQ(texts.Text("General1"), "Mit Windows starten");
   EXPECT_EQ(texts.Text("AMenu1"), "Hinzuf\xC3\xBCgen");
@@ -48,15 +51,17 @@ TEST(LanguageFile, MissingKeysKeepCaptionsAndBringCommandsBackToEnglish) {
 
 // The translations that ship with the program give every text, and read as what they are.
 TEST(LanguageFile, TheShippedTranslationsAreComplete) {
-  const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "../../../res/languages";
+  const std::filesystem::path folder =
+      std::filesystem::path(__FILE__).parent_path() / "../../../res/languages";
   struct Case {
     const char* file;
     const char* language;
     const char* add;
   };
-  const Case cases[] = {{"German.ini", "Deutsch", "Hinzuf\xC3\xBCgen"},
-                        {"SimplifiedChinese.ini", "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87",
-                         "\xE6\xB7\xBB\xE5\x8A\xA0"}};
+  const Case cases[] = {
+      {"German.ini", "Deutsch", "Hinzuf\xC3\xBCgen"},
+      {"SimplifiedChinese.ini", "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87",
+       "\xE6\xB7\xBB\xE5\x8A\xA0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     std::ifstream in(folder / c.file, std::ios::binary);
@@ -96,7 +101,8 @@ TEST_F(LanguageStartTest, ATranslatedCommandStillRunsItsCommand) {
   menu->FormMouseMove(point);
   menu->FormMouseDown(MouseButton::Right, point);
   const std::vector<ContextEntry>& entries = app->ContextMenu().Entries();
-  const auto lock = std::find_if(entries.begin(), entries.end(), [](const ContextEntry& e) { return e.caption == "Verrou"; });
+  const auto lock = std::find_if(entries.begin(), entries.end(),
+                                 [](const ContextEntry& e) { return e.caption == "Verrou"; });
   ASSERT_NE(lock, entries.end());
   const Point onLock{40, 20 * static_cast<int>(lock - entries.begin()) + 10};
   app->ContextMenu().FormMouseMove(onLock);
@@ -108,7 +114,11 @@ TEST_F(LanguageStartTest, ATranslatedCommandStillRunsItsCommand) {
 // the menu's too when Tarnwick.ini names none.
 TEST_F(LanguageStartTest, TheChosenFileInAnyEncodingGivesTextsAndTheDefaultMenuFont) {
   const std::string utf16 =
-      std::string("\xFF\xFE", 2) + std::string("[\0L\0a\0n\0g\0u\0a\0g\0e\0]\0\r\0\n\0A\0M\0e\0n\0u\0" "1\0=\0", 38) +
+      std::string("\xFF\xFE", 2) +
+      std::string(
+          "[\0L\0a\0n\0g\0u\0a\0g\0e\0]\0\r\0\n\0A\0M\0e\0n\0u\0"
+          "1\0=\0",
+          38) +
       std::string("\xFB\x6D\xA0\x52\r\0\n\0F\0o\0n\0t\0=\0S\0i\0m\0S\0u\0n\0\r\0\n\0", 32);
   fake.files.files["D:\\Lang\\zh.ini"] = utf16;
   Start(Configuration(1, 1, "Language=D:\\Lang\\zh.ini\n", ""));

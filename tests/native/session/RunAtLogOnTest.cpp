@@ -17,7 +17,7 @@ TEST(RunAtLogOn, TheEntryFollowsTheSetting) {
     bool startup;
     const char* before;  // the entry before, or null
     std::string path;
-    const char* after;   // the entry after, or null
+    const char* after;  // the entry after, or null
   };
   const Case cases[] = {
       {"on", true, nullptr, "C:\\Tools\\Tarnwick.exe", "C:\\Tools\\Tarnwick.exe"},
@@ -40,7 +40,8 @@ TEST(RunAtLogOn, TheEntryFollowsTheSetting) {
   fakes::FakeRunList refusing;
   refusing.refuse = true;
   EXPECT_FALSE(UpdateRunKey(refusing, true, "C:\\Tarnwick.exe"));
-  EXPECT_TRUE(UpdateRunKey(refusing, false, "C:\\Tarnwick.exe")) << "a delete that fails is no error";
+  EXPECT_TRUE(UpdateRunKey(refusing, false, "C:\\Tarnwick.exe"))
+      << "a delete that fails is no error";
 }
 
 // Every save ends with the entry; a refused write is reported after the file was written, and
@@ -65,13 +66,15 @@ TEST(RunAtLogOn, EverySaveUpdatesTheEntryAndReportsARefusal) {
   fake.runList.refuse = true;
   EXPECT_FALSE(app.State().Save());
   EXPECT_EQ(fake.dialogs.errors, std::vector<std::string>{"Failed to set data for 'Tarnwick'"});
-  EXPECT_NE(fake.files.files[fake.ConfigPath()].find("Startup=1"), std::string::npos) << "the file was written";
+  EXPECT_NE(fake.files.files[fake.ConfigPath()].find("Startup=1"), std::string::npos)
+      << "the file was written";
 
   fake.files.failStep = fakes::FakeFileSystem::Step::Create;
   fake.runList.refuse = false;
   app.State().Options().Autosave = false;  // something for the save to write
   EXPECT_FALSE(app.State().Save(Session::FailureReport::DebuggerOutput));
-  EXPECT_EQ(fake.runList.entries.count(kRunValueName), 0u) << "a failed file write stops the save before the entry";
+  EXPECT_EQ(fake.runList.entries.count(kRunValueName), 0u)
+      << "a failed file write stops the save before the entry";
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ struct SmallMenu {
     notepad.IconLocation = "1";
     table.AddItem(notepad);
   }
-  void Apply(SpecialKind kind, const std::string& first, const std::string& second = "", Cell target = {0, 0},
-             int menuId = 0) {
+  void Apply(SpecialKind kind, const std::string& first, const std::string& second = "",
+             Cell target = {0, 0}, int menuId = 0) {
     table.SetCurrentMenu(3);  // another menu was shown meanwhile: the dialog's target counts
     AddSpecialItems(table, menus, {kind, first, second, 0x00FF00, target, menuId}, 0xFFFFFF);
   }
@@ -56,8 +56,8 @@ struct SmallMenu {
     std::vector<std::string> added;
     for (size_t i = 1; i < table.Count(); ++i) {
       const Item& item = table.At(i);
-      added.push_back(item.Description + "@" + std::to_string(item.Column) + "," + std::to_string(item.Row) + ":" +
-                      item.ProgramFile + "|" + item.Parameters);
+      added.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
+                      std::to_string(item.Row) + ":" + item.ProgramFile + "|" + item.Parameters);
     }
     return added;
   }
@@ -72,7 +72,8 @@ class SpecialItemsTest : public ::testing::Test, public SmallMenu {};
 
 TEST_F(SpecialItemsTest, FakeEmptiesFillTheNextFreeCellsOfTheColumn) {
   Apply(SpecialKind::FakeEmpty, "3");
-  EXPECT_EQ(Added(), (std::vector<std::string>{"Empty@0,1:|", "Empty (2)@0,2:|", "Empty (3)@0,3:|"}));
+  EXPECT_EQ(Added(),
+            (std::vector<std::string>{"Empty@0,1:|", "Empty (2)@0,2:|", "Empty (3)@0,3:|"}));
   EXPECT_EQ(table.MenuRows()[0], 4);
   EXPECT_EQ(table.At(1).ItemColor, 0xFFFFFFu) << "placeholders take the text colour";
   EXPECT_EQ(table.At(1).WindowMode, 1);
@@ -87,12 +88,17 @@ TEST_F(SpecialItemsTest, CountsThatAreNoNumberNegativeOrHuge) {
     int columns;
   };
   const Case cases[] = {
-      {SpecialKind::FakeEmpty, "x", 0, 3, 1},          {SpecialKind::FakeEmpty, "-2", 0, 3, 1},
+      {SpecialKind::FakeEmpty, "x", 0, 3, 1},
+      {SpecialKind::FakeEmpty, "-2", 0, 3, 1},
       {SpecialKind::FakeEmpty, "99999999", 1000, 1001, 1},
-      {SpecialKind::NewRow, "2", 0, 5, 1},             {SpecialKind::NewRow, "x", 0, 3, 1},
-      {SpecialKind::NewRow, "-9", 0, 1, 1},            {SpecialKind::NewRow, "99999999", 0, 1003, 1},
-      {SpecialKind::NewColumn, "0", 0, 3, 1},          {SpecialKind::NewColumn, "2", 0, 3, 3},
-      {SpecialKind::NewColumn, "-1", 0, 3, 1},         {SpecialKind::NewColumn, "99999999", 0, 3, 1001},
+      {SpecialKind::NewRow, "2", 0, 5, 1},
+      {SpecialKind::NewRow, "x", 0, 3, 1},
+      {SpecialKind::NewRow, "-9", 0, 1, 1},
+      {SpecialKind::NewRow, "99999999", 0, 1003, 1},
+      {SpecialKind::NewColumn, "0", 0, 3, 1},
+      {SpecialKind::NewColumn, "2", 0, 3, 3},
+      {SpecialKind::NewColumn, "-1", 0, 3, 1},
+      {SpecialKind::NewColumn, "99999999", 0, 3, 1001},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " with " + c.count);
@@ -120,9 +126,10 @@ TEST_F(SpecialItemsTest, WindowsMessagesAndSeparators) {
   Apply(SpecialKind::WindowsMessage, "   ", "Edit;;12;0;0");
   Apply(SpecialKind::Separator, "");
   Apply(SpecialKind::Separator, "Tools");
-  EXPECT_EQ(Added(), (std::vector<std::string>{"Close Notepad@0,1:Send|Notepad;;16;0;0",
-                                               "Windows Message@0,2:Send|Edit;;12;0;0",
-                                               "Separator@0,3:Separator|", "Separator (2)@0,4:Separator|Tools"}));
+  EXPECT_EQ(Added(),
+            (std::vector<std::string>{
+                "Close Notepad@0,1:Send|Notepad;;16;0;0", "Windows Message@0,2:Send|Edit;;12;0;0",
+                "Separator@0,3:Separator|", "Separator (2)@0,4:Separator|Tools"}));
   EXPECT_EQ(table.At(1).ItemColor, 0x00FF00u) << "the chosen colour";
   EXPECT_EQ(table.At(4).ItemColor, 0x00FF00u);
   EXPECT_EQ(table.At(1).IconLocation, "Default Icon");

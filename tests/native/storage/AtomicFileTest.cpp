@@ -42,11 +42,16 @@ TEST(AtomicFile, AFailureAtAnyStepLeavesTheOldFileOrNoneAndSaysWhy) {
   };
   const Case cases[] = {
       {"create", Step::Create, 1, "C:\\Tools", "Access is denied."},
-      {"first write", Step::Write, 1, "C:\\Tools\\Tarnwick.ini", "There is not enough space on the disk."},
-      {"third write", Step::Write, 3, "C:\\Tools\\Tarnwick.ini", "There is not enough space on the disk."},
-      {"last write", Step::Write, 4, "C:\\Tools\\Tarnwick.ini", "There is not enough space on the disk."},
-      {"flush", Step::Flush, 1, "C:\\Tools\\Tarnwick.ini", "The request could not be performed because of an I/O device error."},
-      {"close", Step::Close, 1, "C:\\Tools\\Tarnwick.ini", "The request could not be performed because of an I/O device error."},
+      {"first write", Step::Write, 1, "C:\\Tools\\Tarnwick.ini",
+       "There is not enough space on the disk."},
+      {"third write", Step::Write, 3, "C:\\Tools\\Tarnwick.ini",
+       "There is not enough space on the disk."},
+      {"last write", Step::Write, 4, "C:\\Tools\\Tarnwick.ini",
+       "There is not enough space on the disk."},
+      {"flush", Step::Flush, 1, "C:\\Tools\\Tarnwick.ini",
+       "The request could not be performed because of an I/O device error."},
+      {"close", Step::Close, 1, "C:\\Tools\\Tarnwick.ini",
+       "The request could not be performed because of an I/O device error."},
       {"replace", Step::Replace, 1, "C:\\Tools\\Tarnwick.ini", "The file is read-only."},
   };
   const std::string big(200 * 1024, 'n');  // four chunks

@@ -62,14 +62,35 @@ TEST(ConfigurationFile, ReadRecoversOnlyWhenTheFileIsMissingOrEmpty) {
   };
   const Case cases[] = {
       {"no file, nothing beside", std::nullopt, {}, "", {}},
-      {"no file, a complete temporary file", std::nullopt, {{".77.3.tmp", complete}}, complete, {""}},
+      {"no file, a complete temporary file",
+       std::nullopt,
+       {{".77.3.tmp", complete}},
+       complete,
+       {""}},
       {"empty file, a complete temporary file", "", {{".77.3.tmp", complete}}, complete, {""}},
-      {"no file, a cut temporary file", std::nullopt, {{".77.3.tmp", complete.substr(0, 100)}}, "", {".77.3.tmp"}},
-      {"a file, and a complete temporary file", "mine", {{".77.3.tmp", complete}}, "mine", {"", ".77.3.tmp"}},
-      {"no file, a complete file of another name", std::nullopt,
-       {{".bak", complete}, {".bak.77.3.tmp", complete}, {".old.tmp", complete}, {".77.tmp", complete}},
-       "", {".77.tmp", ".bak", ".bak.77.3.tmp", ".old.tmp"}},
-      {"an unreadable file, and a complete temporary file", "held", {{".77.3.tmp", complete}}, "", {"", ".77.3.tmp"},
+      {"no file, a cut temporary file",
+       std::nullopt,
+       {{".77.3.tmp", complete.substr(0, 100)}},
+       "",
+       {".77.3.tmp"}},
+      {"a file, and a complete temporary file",
+       "mine",
+       {{".77.3.tmp", complete}},
+       "mine",
+       {"", ".77.3.tmp"}},
+      {"no file, a complete file of another name",
+       std::nullopt,
+       {{".bak", complete},
+        {".bak.77.3.tmp", complete},
+        {".old.tmp", complete},
+        {".77.tmp", complete}},
+       "",
+       {".77.tmp", ".bak", ".bak.77.3.tmp", ".old.tmp"}},
+      {"an unreadable file, and a complete temporary file",
+       "held",
+       {{".77.3.tmp", complete}},
+       "",
+       {"", ".77.3.tmp"},
        true},
   };
   for (const Case& c : cases) {
@@ -106,7 +127,8 @@ TEST(ConfigurationFile, SaveKeepsTheBackupOnlyWhenTheBytesChange) {
   fakes::FakeFileSystem files;
   ConfigurationFile file(files, kPath);
   ASSERT_TRUE(file.Save("first"));
-  EXPECT_EQ(Names(files), std::vector<std::string>{kPath}) << "nothing to keep before the first save";
+  EXPECT_EQ(Names(files), std::vector<std::string>{kPath})
+      << "nothing to keep before the first save";
 
   ASSERT_TRUE(file.Save("second"));
   EXPECT_EQ(files.files[kPath], "second");
@@ -145,25 +167,29 @@ TEST(ConfigurationFile, AFileThatExistsButCannotBeReadIsNotReplaced) {
   const WriteResult result = file.Save("new");
   EXPECT_FALSE(result);
   EXPECT_EQ(result.path, kPath);
-  EXPECT_EQ(result.reason, "The process cannot access the file because it is being used by another process.");
+  EXPECT_EQ(result.reason,
+            "The process cannot access the file because it is being used by another process.");
   EXPECT_EQ(Names(files), std::vector<std::string>{kPath});
 }
 
 // Leftovers of earlier cut saves go once a save succeeds, and only ours.
 TEST(ConfigurationFile, ASuccessfulSaveRemovesOurLeftoverTemporaryFilesOnly) {
   fakes::FakeFileSystem files;
-  for (const char* suffix : {".12.1.tmp", ".bak.12.2.tmp", ".old", ".notes.tmp", ".bak"}) files.files[kPath + suffix] = "x";
+  for (const char* suffix : {".12.1.tmp", ".bak.12.2.tmp", ".old", ".notes.tmp", ".bak"})
+    files.files[kPath + suffix] = "x";
   files.files["C:\\Tools\\Other.ini.12.1.tmp"] = "x";
   ConfigurationFile file(files, kPath);
 
   files.failStep = Step::Create;
   EXPECT_FALSE(file.Save("new"));
-  EXPECT_EQ(files.files.count(kPath + ".12.1.tmp"), 1u) << "a failed save removes nothing of before";
+  EXPECT_EQ(files.files.count(kPath + ".12.1.tmp"), 1u)
+      << "a failed save removes nothing of before";
 
   files.failStep = Step::None;
   ASSERT_TRUE(file.Save("new"));
-  EXPECT_EQ(Names(files), (std::vector<std::string>{"C:\\Tools\\Other.ini.12.1.tmp", kPath, kPath + ".bak",
-                                                     kPath + ".notes.tmp", kPath + ".old"}));
+  EXPECT_EQ(Names(files),
+            (std::vector<std::string>{"C:\\Tools\\Other.ini.12.1.tmp", kPath, kPath + ".bak",
+                                      kPath + ".notes.tmp", kPath + ".old"}));
 }
 
 }  // namespace

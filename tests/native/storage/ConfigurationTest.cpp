@@ -137,8 +137,7 @@ TEST(Configuration_LoadMenus, TypeChainsColourDefaultsAndExactCaseGridKeys) {
 }
 
 TEST(Configuration_LoadMenus, GridSizesFallBackToTheOldSettingKeys) {
-  Loaded loaded(
-      "[Setting]\nVersion=2.0\nColumn=3\nRow=-2\n[Menu]\nA=0\nB=1\n[Menu Column]\nB=2\n");
+  Loaded loaded("[Setting]\nVersion=2.0\nColumn=3\nRow=-2\n[Menu]\nA=0\nB=1\n[Menu Column]\nB=2\n");
   EXPECT_EQ(loaded.table.MenuColumns(), (std::vector<int>{3, 2}));
   EXPECT_EQ(loaded.table.MenuRows(), (std::vector<int>{1, 1}));
 }
@@ -159,7 +158,8 @@ TEST(Configuration_LoadLegacyMenus, OrderValuesCountFromTheTop) {
 }
 
 TEST(Configuration_LoadLegacyMenus, DuplicateAndMissingOrderValuesStillLoadEveryItem) {
-  Loaded loaded("[Order]\nA=1\nB=1\nC=x\nD=9\n[A]\nExec=a\n[B]\nExec=b\n[C]\nExec=c\n[D]\nExec=d\n");
+  Loaded loaded(
+      "[Order]\nA=1\nB=1\nC=x\nD=9\n[A]\nExec=a\n[B]\nExec=b\n[C]\nExec=c\n[D]\nExec=d\n");
   EXPECT_EQ(loaded.table.Count(), 4u);
   EXPECT_EQ(loaded.table.MenuRows(), std::vector<int>{4});
 }
@@ -175,13 +175,16 @@ TEST(Configuration_LoadLegacyMenus, AMenuSectionOfALegacyFileIsAnItem) {
 TEST(Configuration_Save, WritesTheWholeFileInItsFixedOrder) {
   Loaded loaded(
       "[Setting]\nVersion=2.0\nAutosave=0\nColumn=4\nExtra=dropped\n"
-      "[Menu]\nTarnwick=0\nWork=2\n[Menu Column]\nTarnwick=1\nWork=2\n[Menu Row]\nTarnwick=1\nWork=1\n"
+      "[Menu]\nTarnwick=0\nWork=2\n[Menu Column]\nTarnwick=1\nWork=2\n[Menu "
+      "Row]\nTarnwick=1\nWork=1\n"
       "[Popup Enabled]\nTop=1\n[Popup]\nTop=2\n"
-      "[Editor]\nExec=C:\\edit.exe\nStart=C:\\\nPara=\"\"C:\\My Files\\a.txt\"\"\nMode=2\nIcon=Default Icon\n"
+      "[Editor]\nExec=C:\\edit.exe\nStart=C:\\\nPara=\"\"C:\\My "
+      "Files\\a.txt\"\"\nMode=2\nIcon=Default Icon\n"
       "Mod=3\nKeyCode=116\nDisable=1\nColor=255\nType=2\n"
       "[Marker]\nExec=Empty\n[Lower]\nExec=empty\nColumn=1\nType=2\n");
   const std::string expected =
-      "[Setting]\r\nVersion=2.0\r\nLanguage=\r\nStartup=1\r\nAutosave=0\r\nTray Menu=1\r\nHide Dup No=1\r\n"
+      "[Setting]\r\nVersion=2.0\r\nLanguage=\r\nStartup=1\r\nAutosave=0\r\nTray Menu=1\r\nHide Dup "
+      "No=1\r\n"
       "Get Shortcut=1\r\nTarnwik=1\r\nExclude Corners=1\r\nSensitive=2\r\nFullscreen Guard=1\r\n"
       "All Monitors=0\r\nFont=MS Sans Serif\r\n"
       "Italic=0\r\nBold=0\r\nFontSize=8\r\nBackground=0\r\nText=16777215\r\nHighlight=8388608\r\n"
@@ -189,14 +192,18 @@ TEST(Configuration_Save, WritesTheWholeFileInItsFixedOrder) {
       "\r\n[Menu]\r\nTarnwick=0\r\nWork=2\r\n"
       "\r\n[Menu Column]\r\nTarnwick=1\r\nWork=2\r\n"
       "\r\n[Menu Row]\r\nTarnwick=1\r\nWork=2\r\n"  // the free-cell marker took a row
-      "\r\n[Popup Enabled]\r\nBottom Right=1\r\nTop Right=0\r\nBottom Left=0\r\nTop Left=0\r\nRight=0\r\n"
+      "\r\n[Popup Enabled]\r\nBottom Right=1\r\nTop Right=0\r\nBottom Left=0\r\nTop "
+      "Left=0\r\nRight=0\r\n"
       "Left=0\r\nBottom=0\r\nTop=1\r\nTray Left Click=1\r\nTray Right Click=0\r\n"
       "\r\n[Popup]\r\nBottom Right=0\r\nTop Right=0\r\nBottom Left=0\r\nTop Left=0\r\nRight=0\r\n"
       "Left=0\r\nBottom=0\r\nTop=2\r\nTray Left Click=0\r\nTray Right Click=0\r\n"
-      "\r\n[Editor]\r\nExec=C:\\edit.exe\r\nStart=C:\\\r\nPara=\"\"C:\\My Files\\a.txt\"\"\r\nMode=2\r\n"
-      "Icon=Default Icon\r\nIndex=-1\r\nMod=3\r\nKeyCode=116\r\nDisable=1\r\nColor=255\r\nColumn=0\r\n"
+      "\r\n[Editor]\r\nExec=C:\\edit.exe\r\nStart=C:\\\r\nPara=\"\"C:\\My "
+      "Files\\a.txt\"\"\r\nMode=2\r\n"
+      "Icon=Default "
+      "Icon\r\nIndex=-1\r\nMod=3\r\nKeyCode=116\r\nDisable=1\r\nColor=255\r\nColumn=0\r\n"
       "Row=0\r\nType=2\r\n"
-      "\r\n[Lower]\r\nExec=empty\r\nStart=\r\nPara=\r\nMode=1\r\nIcon=Default Icon\r\nIndex=-1\r\nMod=0\r\n"
+      "\r\n[Lower]\r\nExec=empty\r\nStart=\r\nPara=\r\nMode=1\r\nIcon=Default "
+      "Icon\r\nIndex=-1\r\nMod=0\r\n"
       "KeyCode=0\r\nDisable=0\r\nColor=16777215\r\nColumn=1\r\nRow=0\r\nType=2\r\n"
       "\r\n; end of Tarnwick.ini\r\n";
   EXPECT_EQ(loaded.Save(), expected);
@@ -255,8 +262,9 @@ TEST(Configuration_Save, AwkwardValuesAndNamesSurviveASaveAndALoad) {
 }
 
 TEST(Configuration_Save, ColoursAndNumbersOutsideTheUsualRangeReadBackAsThemselves) {
-  Loaded loaded("[Setting]\nVersion=2.0\nText=-1\nHighlight=0xFFFFFFFF\n[Menu]\nM=7\n"
-                "[I]\nExec=x\nColor=-5\nType=7\nMod=-3\n");
+  Loaded loaded(
+      "[Setting]\nVersion=2.0\nText=-1\nHighlight=0xFFFFFFFF\n[Menu]\nM=7\n"
+      "[I]\nExec=x\nColor=-5\nType=7\nMod=-3\n");
   const std::string saved = loaded.Save();
   Loaded reloaded(saved);
   EXPECT_EQ(reloaded.settings.Text, loaded.settings.Text);

@@ -43,8 +43,8 @@ std::vector<LookupCase> LookupCases() {
       {"BlanksAroundEverything", " \t[ A ]\t\r\n \tk \t=\t v \t\r\n", "A", "k", "v"},
       {"BlanksInsideKept", "[My Menu]\nBottom Right = a \t b\n", "My Menu", "Bottom Right",
        "a \t b"},
-      {"NamesIgnoreAsciiCase", "[Popup Enabled]\nBottom Right=1\n", "pOPUP eNABLED",
-       "BOTTOM RIGHT", "1"},
+      {"NamesIgnoreAsciiCase", "[Popup Enabled]\nBottom Right=1\n", "pOPUP eNABLED", "BOTTOM RIGHT",
+       "1"},
       {"NonAsciiNamesCompareExactly", "[\xC3\x89t\xC3\xA9]\nk=1\n", "\xC3\xA9t\xC3\xA9", "k",
        std::nullopt},
       {"AskedNamesAreTrimmed", "[A]\nk=v\n", " A\t", " k ", "v"},
@@ -90,8 +90,7 @@ TEST_P(IniFileLookupTest, FindsWhatTheProfileFunctionsFind) {
   const LookupCase& row = GetParam();
   const IniFile file = IniFile::Parse(row.file);
   EXPECT_EQ(file.Find(row.section, row.key), row.expected);
-  EXPECT_EQ(file.ReadString(row.section, row.key, "fallback"),
-            row.expected.value_or("fallback"));
+  EXPECT_EQ(file.ReadString(row.section, row.key, "fallback"), row.expected.value_or("fallback"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AwkwardFiles, IniFileLookupTest, testing::ValuesIn(LookupCases()),
@@ -111,12 +110,21 @@ std::ostream& operator<<(std::ostream& out, const ListingCase& row) { return out
 
 std::vector<ListingCase> ListingCases() {
   return {
-      {"FileOrderNotSorted", "[Zeta]\nz=1\ny=2\nx=3\n[Alpha]\n[Mid]\n", {"Zeta", "Alpha", "Mid"},
-       "zeta", {"z", "y", "x"}},
-      {"DuplicatesListedOnceAtFirstPlace", "[B]\nz=1\nY=2\nZ=3\n[a]\n[b]\nw=1\n[A]\n",
-       {"B", "a"}, "b", {"z", "Y"}},
-      {"NamesKeepTheirSpellingButNotTheirBlanks", "[ My Menu ]\n  New Menu  = 0\n",
-       {"My Menu"}, "my menu", {"New Menu"}},
+      {"FileOrderNotSorted",
+       "[Zeta]\nz=1\ny=2\nx=3\n[Alpha]\n[Mid]\n",
+       {"Zeta", "Alpha", "Mid"},
+       "zeta",
+       {"z", "y", "x"}},
+      {"DuplicatesListedOnceAtFirstPlace",
+       "[B]\nz=1\nY=2\nZ=3\n[a]\n[b]\nw=1\n[A]\n",
+       {"B", "a"},
+       "b",
+       {"z", "Y"}},
+      {"NamesKeepTheirSpellingButNotTheirBlanks",
+       "[ My Menu ]\n  New Menu  = 0\n",
+       {"My Menu"},
+       "my menu",
+       {"New Menu"}},
       {"KeyWithoutEqualsIsNotListed", "[A]\nk\nj=1\n;c=1\n[x\n", {"A"}, "A", {"j"}},
       {"KeyListedAtItsFirstLineWithEquals", "[A]\nk\nj=1\nK=2\n", {"A"}, "A", {"j", "K"}},
       {"NothingBeforeFirstSection", "k=1\n;[Fake]\n[A]\n", {"A"}, "A", {}},
@@ -347,8 +355,7 @@ TEST_P(IniWriterRoundTripTest, ValueReadsBackAndLeavesNeighboursAlone) {
   EXPECT_EQ(file.Find("T", "k"), "3");
 }
 
-INSTANTIATE_TEST_SUITE_P(AwkwardValues, IniWriterRoundTripTest,
-                         testing::ValuesIn(RoundTripCases()),
+INSTANTIATE_TEST_SUITE_P(AwkwardValues, IniWriterRoundTripTest, testing::ValuesIn(RoundTripCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(IniWriterTest, LaysOutSectionsWithCrLfAndOneEmptyLineBetween) {

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "session/Session.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/QuietItemServices.h"
+#include "session/Session.h"
 
 namespace tarnwick {
 namespace {
@@ -18,8 +18,10 @@ namespace {
 // A configuration of two menus: Main (id 0, 2 x 3) and Other (id 3, 1 x 1), the text colour 255.
 constexpr const char* kTwoMenus =
     "[Setting]\r\nVersion=2.0\r\nText=255\r\n"
-    "[Menu]\r\nMain=0\r\nOther=3\r\n[Menu Column]\r\nMain=2\r\nOther=1\r\n[Menu Row]\r\nMain=3\r\nOther=1\r\n"
-    "[Caf\xE9]\r\nExec=C:\\notepad.exe\r\nStart=C:\\\r\nPara=\" -n \"\r\nMode=2\r\nIcon=C:\\icons.dll\r\nIndex=4\r\n"
+    "[Menu]\r\nMain=0\r\nOther=3\r\n[Menu Column]\r\nMain=2\r\nOther=1\r\n[Menu "
+    "Row]\r\nMain=3\r\nOther=1\r\n"
+    "[Caf\xE9]\r\nExec=C:\\notepad.exe\r\nStart=C:\\\r\nPara=\" -n "
+    "\"\r\nMode=2\r\nIcon=C:\\icons.dll\r\nIndex=4\r\n"
     "Mod=3\r\nKeyCode=78\r\nDisable=1\r\nColor=65280\r\nColumn=1\r\nRow=2\r\nType=0\r\n"
     "[Elsewhere]\r\nExec=C:\\other.exe\r\nType=3\r\n"
     "[Marker]\r\nExec=Empty\r\nType=0\r\n"
@@ -67,16 +69,20 @@ TEST(MenuExchange_Export, WritesTheMenusItemsInTableOrderWithTheirKeysAndOnlyThe
       ExportedMenuBytes(loaded.session.Table(), 0, 2, 3, loaded.fake.codePage);
   EXPECT_EQ(bytes,
             "[Setting]\r\nColumn=2\r\nRow=3\r\n"
-            "\r\n[Caf\xE9]\r\nExec=C:\\notepad.exe\r\nStart=C:\\\r\nPara=\" -n \"\r\nIcon=C:\\icons.dll\r\n"
-            "Index=4\r\nMode=2\r\nMod=3\r\nKeyCode=78\r\nDisable=1\r\nColor=65280\r\nColumn=1\r\nRow=2\r\n"
-            "\r\n[Tools]\r\nExec=separator\r\nStart=\r\nPara=Tools\r\nIcon=Default Icon\r\nIndex=-1\r\nMode=1\r\n"
+            "\r\n[Caf\xE9]\r\nExec=C:\\notepad.exe\r\nStart=C:\\\r\nPara=\" -n "
+            "\"\r\nIcon=C:\\icons.dll\r\n"
+            "Index=4\r\nMode=2\r\nMod=3\r\nKeyCode=78\r\nDisable=1\r\nColor=65280\r\nColumn="
+            "1\r\nRow=2\r\n"
+            "\r\n[Tools]\r\nExec=separator\r\nStart=\r\nPara=Tools\r\nIcon=Default "
+            "Icon\r\nIndex=-1\r\nMode=1\r\n"
             "Mod=0\r\nKeyCode=0\r\nDisable=0\r\nColor=255\r\nColumn=0\r\nRow=1\r\n"
             "\r\n[Empty]\r\nExec=\r\nStart=\r\nPara=\r\nIcon=Default Icon\r\nIndex=-1\r\nMode=1\r\n"
             "Mod=0\r\nKeyCode=0\r\nDisable=0\r\nColor=255\r\nColumn=0\r\nRow=2\r\n");
 
   // A name outside the code page makes the file UTF-8 with a byte-order mark, as the
   // configuration file does.
-  Loaded wide("[Setting]\r\nVersion=2.0\r\n[Menu]\r\nMain=0\r\n[\xE2\x86\x92 Next]\r\nExec=x.exe\r\n");
+  Loaded wide(
+      "[Setting]\r\nVersion=2.0\r\n[Menu]\r\nMain=0\r\n[\xE2\x86\x92 Next]\r\nExec=x.exe\r\n");
   EXPECT_TRUE(ExportedMenuBytes(wide.session.Table(), 0, 1, 1, wide.fake.codePage)
                   .starts_with("\xEF\xBB\xBF[Setting]\r\n"));
 }
@@ -99,7 +105,8 @@ TEST(MenuExchange_Import, NamesTheMenuAfterTheFileUpToItsFirstDot) {
 
 TEST(MenuExchange_Import, ReadsTheDefaultsForWhatIsMissingOrNotANumber) {
   const std::string file =
-      "[Notes]\r\nExec=notes.txt\r\nIndex=x\r\nMode=normal\r\nMod=Ctrl\r\nKeyCode=F\r\nDisable=yes\r\n"
+      "[Notes]\r\nExec=notes.txt\r\nIndex=x\r\nMode=normal\r\nMod=Ctrl\r\nKeyCode=F\r\nDisable="
+      "yes\r\n"
       "Color=red\r\nColumn=left\r\nRow=?\r\nType=7\r\n"
       "[No Program]\r\nExec=\r\nColumn=3\r\n"
       "[Setting]\r\nColumn=wide\r\n"
@@ -146,8 +153,9 @@ TEST(MenuExchange_Session, AnExportedMenuImportedElsewhereKeepsEveryCellAndTheSi
   EXPECT_TRUE(source.fake.dialogs.errors.empty());
 
   // Another configuration that already has a menu Main with an item of the same name.
-  Loaded target("[Setting]\r\nVersion=2.0\r\nText=16711680\r\nHide Dup No=1\r\n[Menu]\r\nMain=0\r\n"
-                "[Caf\xE9]\r\nExec=C:\\mine.exe\r\n");
+  Loaded target(
+      "[Setting]\r\nVersion=2.0\r\nText=16711680\r\nHide Dup No=1\r\n[Menu]\r\nMain=0\r\n"
+      "[Caf\xE9]\r\nExec=C:\\mine.exe\r\n");
   target.fake.files.files["D:\\Main.ini"] = source.fake.files.files.at(kExportPath);
   const int id = target.Import("D:\\Main.ini", "Main (2)", 1);
 
@@ -161,11 +169,12 @@ TEST(MenuExchange_Session, AnExportedMenuImportedElsewhereKeepsEveryCellAndTheSi
     const Item& after = target.Running(program);
     EXPECT_EQ(after.MenuId, id) << program;
     EXPECT_EQ(target.CellOf(after), source.CellOf(before)) << program;
-    EXPECT_EQ(std::tie(after.StartIn, after.Parameters, after.IconLocation, after.IconIndex, after.WindowMode,
-                       after.HotkeyModifiers, after.HotkeyKey, after.DisableAfterRun, after.ItemColor),
+    EXPECT_EQ(std::tie(after.StartIn, after.Parameters, after.IconLocation, after.IconIndex,
+                       after.WindowMode, after.HotkeyModifiers, after.HotkeyKey,
+                       after.DisableAfterRun, after.ItemColor),
               std::tie(before.StartIn, before.Parameters, before.IconLocation, before.IconIndex,
-                       before.WindowMode, before.HotkeyModifiers, before.HotkeyKey, before.DisableAfterRun,
-                       before.ItemColor))
+                       before.WindowMode, before.HotkeyModifiers, before.HotkeyKey,
+                       before.DisableAfterRun, before.ItemColor))
         << program;
   }
   EXPECT_EQ(target.Running("C:\\notepad.exe").Description, "Caf\xC3\xA9 (2)");
@@ -197,14 +206,16 @@ TEST(MenuExchange_Session, ItemsOutsideTheFilesGridGetCellsInsideTheNewMenu) {
   EXPECT_EQ(table.RowsOf(id), 7);
 
   // A cell past the largest a menu may have is brought down to it, and still reached.
-  loaded.fake.files.files["C:\\Far.ini"] = "[Very Far]\r\nExec=x.exe\r\nColumn=5000\r\nRow=99999\r\n";
+  loaded.fake.files.files["C:\\Far.ini"] =
+      "[Very Far]\r\nExec=x.exe\r\nColumn=5000\r\nRow=99999\r\n";
   const int far = loaded.Import("C:\\Far.ini", "Far", 3);
   EXPECT_EQ(loaded.CellOf(loaded.Running("x.exe")), (Cell{kMaxCellIndex, kMaxCellIndex}));
   EXPECT_EQ(table.ColumnsOf(far), kMaxCellIndex + 1);
   EXPECT_EQ(table.RowsOf(far), kMaxCellIndex + 1);
 
   // Filling a menu that has items already keeps them inside its grid too.
-  loaded.fake.files.files["C:\\Small.ini"] = "[Setting]\r\nColumn=1\r\nRow=1\r\n[S]\r\nExec=s.exe\r\n";
+  loaded.fake.files.files["C:\\Small.ini"] =
+      "[Setting]\r\nColumn=1\r\nRow=1\r\n[S]\r\nExec=s.exe\r\n";
   const std::optional<ImportedMenu> small = loaded.session.ReadMenuFile("C:\\Small.ini");
   ASSERT_TRUE(small);
   loaded.session.FillImportedMenu(id, *small);
@@ -221,12 +232,15 @@ TEST(MenuExchange_Session, WithHideDupNoOffNumberedDescriptionsKeepTheirNumber) 
 
 TEST(MenuExchange_Session, ExportingOverAFileLeavesOnlyTheExportedMenuInIt) {
   Loaded loaded(kTwoMenus);
-  loaded.fake.files.files[kExportPath] = "[Setting]\r\nVersion=2.0\r\nAutosave=0\r\n[Old]\r\nExec=old.exe\r\n";
+  loaded.fake.files.files[kExportPath] =
+      "[Setting]\r\nVersion=2.0\r\nAutosave=0\r\n[Old]\r\nExec=old.exe\r\n";
   ASSERT_TRUE(loaded.session.ExportMenu(3, kExportPath));
-  EXPECT_EQ(loaded.fake.files.files.at(kExportPath),
-            "[Setting]\r\nColumn=1\r\nRow=1\r\n\r\n[Elsewhere]\r\nExec=C:\\other.exe\r\nStart=\r\nPara=\r\n"
-            "Icon=Default Icon\r\nIndex=-1\r\nMode=1\r\nMod=0\r\nKeyCode=0\r\nDisable=0\r\nColor=255\r\n"
-            "Column=0\r\nRow=0\r\n");
+  EXPECT_EQ(
+      loaded.fake.files.files.at(kExportPath),
+      "[Setting]\r\nColumn=1\r\nRow=1\r\n\r\n[Elsewhere]\r\nExec=C:\\other.exe\r\nStart=\r\nPara="
+      "\r\n"
+      "Icon=Default Icon\r\nIndex=-1\r\nMode=1\r\nMod=0\r\nKeyCode=0\r\nDisable=0\r\nColor=255\r\n"
+      "Column=0\r\nRow=0\r\n");
   EXPECT_EQ(loaded.fake.files.OpenHandles(), 0u);
   EXPECT_EQ(loaded.fake.files.files.size(), 1u);  // no temporary file stays
 }
@@ -235,7 +249,8 @@ TEST(MenuExchange_Session, ExportingOntoTheLiveConfigurationFileWritesNothing) {
   Loaded loaded(kTwoMenus);
   loaded.fake.files.files[loaded.fake.ConfigPath()] = kTwoMenus;
   const std::map<std::string, std::string> before = loaded.fake.files.files;
-  for (const std::string& path : {loaded.fake.ConfigPath(), std::string("c:/TOOLS/tarnwick/TARNWICK.INI")}) {
+  for (const std::string& path :
+       {loaded.fake.ConfigPath(), std::string("c:/TOOLS/tarnwick/TARNWICK.INI")}) {
     EXPECT_FALSE(loaded.session.ExportMenu(0, path)) << path;
   }
   EXPECT_EQ(loaded.fake.files.files, before);
@@ -248,10 +263,12 @@ TEST(MenuExchange_Session, AFailedExportIsReportedWithItsReasonAndLeavesThePrevi
   using Step = fakes::FakeFileSystem::Step;
   const std::vector<std::tuple<Step, std::string>> cases = {
       {Step::Create, std::string("Unable to write to ") + kMenuFolder + ": Access is denied."},
-      {Step::Write, std::string("Unable to write to ") + kExportPath + ": There is not enough space on the disk."},
+      {Step::Write, std::string("Unable to write to ") + kExportPath +
+                        ": There is not enough space on the disk."},
       {Step::Flush, std::string("Unable to write to ") + kExportPath +
                         ": The request could not be performed because of an I/O device error."},
-      {Step::Replace, std::string("Unable to write to ") + kExportPath + ": The file is read-only."},
+      {Step::Replace,
+       std::string("Unable to write to ") + kExportPath + ": The file is read-only."},
   };
   for (const auto& [step, message] : cases) {
     Loaded loaded(kTwoMenus);
@@ -259,7 +276,8 @@ TEST(MenuExchange_Session, AFailedExportIsReportedWithItsReasonAndLeavesThePrevi
     loaded.fake.files.failStep = step;
     EXPECT_FALSE(loaded.session.ExportMenu(0, kExportPath));
     EXPECT_EQ(loaded.fake.dialogs.errors, std::vector<std::string>{message});
-    EXPECT_EQ(loaded.fake.files.files, (std::map<std::string, std::string>{{kExportPath, "previous"}}));
+    EXPECT_EQ(loaded.fake.files.files,
+              (std::map<std::string, std::string>{{kExportPath, "previous"}}));
   }
 }
 
@@ -272,7 +290,8 @@ TEST(MenuExchange_Session, AFileThatCannotBeReadIsReportedAndAddsNothing) {
   EXPECT_EQ(loaded.Import("C:\\Gone.ini", "Gone", 6), -1);
   EXPECT_EQ(loaded.fake.dialogs.errors,
             (std::vector<std::string>{
-                "Unable to read C:\\Locked.ini: The process cannot access the file because it is being used by "
+                "Unable to read C:\\Locked.ini: The process cannot access the file because it is "
+                "being used by "
                 "another process.",
                 "Unable to read C:\\Gone.ini: The system cannot find the file specified."}));
   EXPECT_EQ(loaded.session.Table().Count(), items);

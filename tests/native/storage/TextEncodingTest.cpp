@@ -77,7 +77,10 @@ constexpr DecodeCase kDecodeCases[] = {
     {"Ascii", "[Menu]\r\nA=0\r\n", "[Menu]\r\nA=0\r\n"},
     {"Empty", "", ""},
     {"Utf8WithoutBom", "Caf\xC3\xA9", "Caf\xC3\xA9"},
-    {"Utf8BomDropped", "\xEF\xBB\xBF" "Caf\xC3\xA9", "Caf\xC3\xA9"},
+    {"Utf8BomDropped",
+     "\xEF\xBB\xBF"
+     "Caf\xC3\xA9",
+     "Caf\xC3\xA9"},
     {"BomOnly", "\xEF\xBB\xBF", ""},
     {"OnlyOneBomDropped", "\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},
     {"Windows1252Accent", "Caf\xE9", "Caf\xC3\xA9"},
@@ -86,16 +89,37 @@ constexpr DecodeCase kDecodeCases[] = {
     {"Windows1252Undefined9D", "\x9D", "\xC2\x9D"},
     {"Windows1252Quotes", "\x93q\x94", "\xE2\x80\x9Cq\xE2\x80\x9D"},
     {"MixedValidAndInvalidIsAllAnsi", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
-    {"CutBomIsAnsi", "\xEF\xBB" "a", "\xC3\xAF\xC2\xBB" "a"},
-    {"BomThenInvalidByteReplaced", "\xEF\xBB\xBF" "a\xE9" "b", "a\xEF\xBF\xBD" "b"},
-    {"BomThenCutSequenceIsOneReplacement", "\xEF\xBB\xBF" "a\xE2\x82", "a\xEF\xBF\xBD"},
+    {"CutBomIsAnsi",
+     "\xEF\xBB"
+     "a",
+     "\xC3\xAF\xC2\xBB"
+     "a"},
+    {"BomThenInvalidByteReplaced",
+     "\xEF\xBB\xBF"
+     "a\xE9"
+     "b",
+     "a\xEF\xBF\xBD"
+     "b"},
+    {"BomThenCutSequenceIsOneReplacement",
+     "\xEF\xBB\xBF"
+     "a\xE2\x82",
+     "a\xEF\xBF\xBD"},
     {"BomThenSurrogateIsReplaced", "\xEF\xBB\xBF\xED\xA0\x80",
      "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"Utf16LittleEndian", std::string_view("\xFF\xFE[\0A\0]\0\xE9\0", 10), "[A]\xC3\xA9"},
     {"Utf16BigEndian", std::string_view("\xFE\xFF\0A\x4E\x2D", 6), "A\xE4\xB8\xAD"},
     {"Utf16SurrogatePair", std::string_view("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
-    {"Utf16LoneSurrogate", std::string_view("\xFF\xFE\x3D\xD8" "A\0", 6), "\xEF\xBF\xBD" "A"},
-    {"Utf16OddLastByte", std::string_view("\xFF\xFE" "A\0B", 5), "A\xEF\xBF\xBD"},
+    {"Utf16LoneSurrogate",
+     std::string_view("\xFF\xFE\x3D\xD8"
+                      "A\0",
+                      6),
+     "\xEF\xBF\xBD"
+     "A"},
+    {"Utf16OddLastByte",
+     std::string_view("\xFF\xFE"
+                      "A\0B",
+                      5),
+     "A\xEF\xBF\xBD"},
 };
 
 class DecodeTextFileTest : public testing::TestWithParam<DecodeCase> {};
@@ -115,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Files, DecodeTextFileTest, testing::ValuesIn(kDecodeCas
 struct EncodeCase {
   const char* name;
   std::string_view text;
-  bool expectAnsi;          // else UTF-8 with a byte-order mark
-  std::string_view ansi;    // the expected bytes when expectAnsi
+  bool expectAnsi;        // else UTF-8 with a byte-order mark
+  std::string_view ansi;  // the expected bytes when expectAnsi
 };
 
 std::ostream& operator<<(std::ostream& out, const EncodeCase& row) { return out << row.name; }
@@ -124,7 +148,8 @@ std::ostream& operator<<(std::ostream& out, const EncodeCase& row) { return out 
 constexpr EncodeCase kEncodeCases[] = {
     {"Ascii", "[Setting]\r\nVersion=2.0\r\n", true, "[Setting]\r\nVersion=2.0\r\n"},
     {"Empty", "", true, ""},
-    {"LatinAccents", "[Caf\xC3\xA9]\r\nN\xC3\xBCm=\xC3\x85\r\n", true, "[Caf\xE9]\r\nN\xFCm=\xC5\r\n"},
+    {"LatinAccents", "[Caf\xC3\xA9]\r\nN\xC3\xBCm=\xC3\x85\r\n", true,
+     "[Caf\xE9]\r\nN\xFCm=\xC5\r\n"},
     {"EuroSign", "\xE2\x82\xAC", true, "\x80"},
     {"UndefinedByteAsControl", "\xC2\x81", true, "\x81"},
     {"ControlOutsideCodePage", "\xC2\x80", false, ""},

@@ -71,7 +71,10 @@ TEST_F(ImageControlTest, AClickIsAPressAndReleaseOnThePictureOrItsCaption) {
       {"between picture and caption", Click({117, 58}), 0, 0},
       {"pressed on it, released off it", {{Event::Down, image}, {Event::Up, {200, 200}}}, 0, 0},
       {"pressed off it, released on it", {{Event::Down, {200, 200}}, {Event::Up, image}}, 0, 0},
-      {"pressed on the picture, released on the caption", {{Event::Down, image}, {Event::Up, caption}}, 1, 1},
+      {"pressed on the picture, released on the caption",
+       {{Event::Down, image}, {Event::Up, caption}},
+       1,
+       1},
       {"right button",
        {{Event::Down, image, MouseButton::Right}, {Event::Up, image, MouseButton::Right}},
        0,
@@ -89,8 +92,8 @@ TEST_F(ImageControlTest, AClickIsAPressAndReleaseOnThePictureOrItsCaption) {
   };
   for (const DoubleClick mode : {DoubleClick::Ignored, DoubleClick::Clicks}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) +
-                   (mode == DoubleClick::Ignored ? ", double click ignored" : ", double click counts"));
+      SCOPED_TRACE(std::string(c.name) + (mode == DoubleClick::Ignored ? ", double click ignored"
+                                                                       : ", double click counts"));
       int clicks = 0;
       ImageButton button(skin, image, 4, mode, [&] { ++clicks; });
       button.SetCaption({{120, 52}, "Apply"});
@@ -128,7 +131,8 @@ TEST_F(ImageControlTest, AButtonPaintsItsPictureAndItsCaptionInTheSkin) {
             (std::vector<std::string>{"image 2 @220,98", "font MS Sans Serif 8",
                                       "text 241,100,277,113 @241,100 'Cancel' 00FFFF on 102030"}));
   button.SetCaption({{241, 100}, "Cancel", Label::kFitText, false});
-  EXPECT_EQ(Painted(button).back(), "text 241,100,277,113 @241,100 'Cancel' 808080 on 102030") << "greyed";
+  EXPECT_EQ(Painted(button).back(), "text 241,100,277,113 @241,100 'Cancel' 808080 on 102030")
+      << "greyed";
 }
 
 TEST_F(ImageControlTest, ACheckBoxShowsAndStepsTheSettingItEdits) {
@@ -136,7 +140,8 @@ TEST_F(ImageControlTest, ACheckBoxShowsAndStepsTheSettingItEdits) {
   bool autosave = false;
   ImageCheckBox box(skin, {12, 12}, ImageCheckBox::Of(autosave));
   box.SetCaption({{32, 14}, "Autosave when exit"});
-  EXPECT_EQ(Painted(box).at(0), "fill 12,12,28,28 400000") << "the place is cleared before the glyph";
+  EXPECT_EQ(Painted(box).at(0), "fill 12,12,28,28 400000")
+      << "the place is cleared before the glyph";
   EXPECT_EQ(Painted(box).at(1), "image 10 @12,12");
 
   EXPECT_EQ(Send(box, Click({40, 20})), 1);
@@ -178,8 +183,8 @@ TEST(DrawToggleGlyph, ClearsThePlaceThenDrawsTheGlyphOfTheState) {
   for (const bool on : {false, true}) {
     RecordingCanvas canvas;
     DrawToggleGlyph(canvas, {5, 6}, on, 29, 6, 0x123456);
-    EXPECT_EQ(canvas.calls,
-              (std::vector<std::string>{"fill 5,6,21,22 123456", on ? "image 6 @5,6" : "image 29 @5,6"}));
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"fill 5,6,21,22 123456",
+                                                      on ? "image 6 @5,6" : "image 29 @5,6"}));
   }
 }
 
@@ -206,7 +211,12 @@ TEST(ColorSwatch, APressWhileEnabledPicksItsColour) {
   const Case cases[] = {
       {"left press, colour chosen", true, {Event::Down, {338, 64}}, 0x00FF00, true, 0x00FF00},
       {"right press", true, {Event::Down, {356, 82}, MouseButton::Right}, 0x00FF00, true, 0x00FF00},
-      {"second press of a double click", true, {Event::Double, {345, 70}}, 0x00FF00, true, 0x00FF00},
+      {"second press of a double click",
+       true,
+       {Event::Double, {345, 70}},
+       0x00FF00,
+       true,
+       0x00FF00},
       {"chooser cancelled", true, {Event::Down, {345, 70}}, std::nullopt, true, 0xFFFFFF},
       {"disabled", false, {Event::Down, {345, 70}}, 0x00FF00, false, 0xFFFFFF},
       {"on the frame, not the swatch", true, {Event::Down, {337, 70}}, 0x00FF00, false, 0xFFFFFF},
@@ -273,7 +283,8 @@ TEST(Controls, GatherTheHintsOfTheirControls) {
   controls.Add(add);
   controls.Add(plain);
   controls.Add(remove);
-  EXPECT_EQ(controls.Hints(), (std::vector<Hint>{{{12, 40, 28, 56}, "Add menu"}, {{68, 40, 84, 56}, "Remove menu"}}));
+  EXPECT_EQ(controls.Hints(),
+            (std::vector<Hint>{{{12, 40, 28, 56}, "Add menu"}, {{68, 40, 84, 56}, "Remove menu"}}));
   remove.SetHint("");
   EXPECT_EQ(controls.Hints().size(), 1u);
 }

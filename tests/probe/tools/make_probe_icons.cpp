@@ -60,7 +60,8 @@ std::string Dib(const Image& image) {
   for (int y = image.size - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(static_cast<size_t>(rowBytes), 0);
     for (int x = 0; x < image.size; ++x) {
-      if (clear(x, y)) row[static_cast<size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      if (clear(x, y))
+        row[static_cast<size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     out.append(row.begin(), row.end());
   }
@@ -100,11 +101,10 @@ bool Write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : ".";
-  const bool ok =
-      Write(folder + "/probe-first.ico",
-            Icon({{32, {0x22, 0xAA, 0x66}, 8}, {16, {0xCC, 0x22, 0x88}, 0}})) &&
-      Write(folder + "/probe-second.ico",
-            Icon({{32, {0xEE, 0x88, 0x11}, 0}, {16, {0x11, 0x22, 0x66}, 0}}));
+  const bool ok = Write(folder + "/probe-first.ico",
+                        Icon({{32, {0x22, 0xAA, 0x66}, 8}, {16, {0xCC, 0x22, 0x88}, 0}})) &&
+                  Write(folder + "/probe-second.ico",
+                        Icon({{32, {0xEE, 0x88, 0x11}, 0}, {16, {0x11, 0x22, 0x66}, 0}}));
   if (!ok) std::fprintf(stderr, "cannot write the icons into %s\n", folder.c_str());
   return ok ? 0 : 1;
 }
