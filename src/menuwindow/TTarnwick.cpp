@@ -112,15 +112,19 @@ void TTarnwick::Place(int x, int y, int trigger) {
 }
 
 void TTarnwick::ShowMenuWithKeyboard(int menuId) {
-  m_table.SetCurrentMenu(menuId);
-  m_activeTrigger = kNoTrigger;
-  m_anchor = m_platform.screen.CursorPos();
-  Place(m_anchor.x, m_anchor.y, kNoTrigger);
+  const Point cursor = m_platform.screen.CursorPos();
+  // A menu already open (from its corner) stays where it is and only takes the keyboard, so
+  // that the cell under the cursor can be the first highlighted.
+  if (!IsMenuVisible() || m_table.CurrentMenuId() != menuId) {
+    m_table.SetCurrentMenu(menuId);
+    m_activeTrigger = kNoTrigger;
+    m_anchor = cursor;
+    Place(m_anchor.x, m_anchor.y, kNoTrigger);
+  }
   m_keyboard = true;
   m_window->ShowActivate();
   // The cell under the cursor, else column 0, row 0.
   const Rect bounds = m_window->Bounds();
-  const Point cursor = m_anchor;
   Cell first = m_grid.HitTest({cursor.x - bounds.left, cursor.y - bounds.top}, bounds.Height());
   if (!first.IsValid()) first = {0, 0};
   MoveHighlight(first);
