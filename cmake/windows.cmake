@@ -1,7 +1,7 @@
 # The Win32 layer and the Tarnwick executable. Included from the root list only when WIN32.
 
 set(TARNWICK_WIN32_LIBRARIES
-  user32 gdi32 shell32 comctl32 comdlg32 ole32 oleaut32 uuid advapi32)
+  user32 gdi32 shell32 comctl32 comdlg32 ole32 oleaut32 uuid oleacc advapi32)
 
 # Everything the core leaves out (files under a win32/ folder) except the entry point.
 file(GLOB_RECURSE TARNWICK_WIN32_SOURCES CONFIGURE_DEPENDS

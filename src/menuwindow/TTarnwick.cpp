@@ -122,6 +122,7 @@ void TTarnwick::ShowMenuWithKeyboard(int menuId) {
     Place(m_anchor.x, m_anchor.y, kNoTrigger);
   }
   m_keyboard = true;
+  m_keyboardCursor = cursor;
   m_window->ShowActivate();
   // The cell under the cursor, else column 0, row 0.
   const Rect bounds = m_window->Bounds();
@@ -189,6 +190,10 @@ bool TTarnwick::ContextMenuVisible() const {
 
 void TTarnwick::FormMouseMove(Point point) {
   if (!IsMenuVisible() || ContextMenuVisible()) return;
+  // The system reports a move when the window appears under a cursor that did not move; it
+  // must not take the keyboard's highlight away.
+  if (m_keyboard && m_window->ClientToScreen(point) == m_keyboardCursor) return;
+  m_keyboardCursor = {kNoPoint, kNoPoint};
   const Cell cell = m_grid.HitTest(point, m_window->Bounds().Height());
   const Cell old = HotCell();
   if (cell == old) return;

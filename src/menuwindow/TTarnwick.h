@@ -107,6 +107,9 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
 
   bool m_menuShowing = false;
   bool m_keyboard = false;
+  // Where the cursor was when the keyboard came, until the mouse moves.
+  static constexpr int kNoPoint = -0x7FFFFFFF;
+  Point m_keyboardCursor{kNoPoint, kNoPoint};
   int m_activeTrigger = kNoTrigger;
   Point m_anchor{-1, -1};
   WindowId m_previousForeground = 0;

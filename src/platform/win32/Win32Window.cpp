@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/GdiCanvas.h"
+#include "platform/win32/Win32Accessible.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/Win32Controls.h"
@@ -296,6 +297,11 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_HOTKEY:
       Guarded([this, wParam] { m_events.FormHotkey(static_cast<int>(wParam)); });
       return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+      Guarded([this, wParam] { m_events.FormKeyDown(static_cast<int>(wParam)); });
+      return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    case WM_CHAR: OnCharacter(wParam); return 0;
+    case WM_GETOBJECT: return OnGetObject(wParam, lParam);
     case WM_DISPLAYCHANGE:
       Guarded([this] { m_events.FormDisplayChange(); });
       return DefWindowProcW(m_hwnd, message, wParam, lParam);
@@ -347,6 +353,48 @@ LRESULT Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return DefWindowProcW(m_hwnd, message, wParam, lParam);
     default: return DefWindowProcW(m_hwnd, message, wParam, lParam);
   }
+}
+
+void Win32Window::OnCharacter(WPARAM unit) {
+  const auto character = static_cast<wchar_t>(unit);
+  if (IS_HIGH_SURROGATE(character)) {
+    m_highSurrogate = character;
+    return;
+  }
+  std::wstring text;
+  if (IS_LOW_SURROGATE(character)) {
+    if (m_highSurrogate == 0) return;
+    text = {m_highSurrogate, character};
+  } else if (character >= L' ' && character != 0x7F) {
+    text = {character};
+  }
+  m_highSurrogate = 0;
+  if (text.empty()) return;  // Enter, Esc, Backspace: keys, not text
+  Guarded([this, &text] { m_events.FormCharacter(Narrow(text)); });
+}
+
+bool Win32Window::ReadAccessibleParts(HWND window, AccessibleParts& parts) {
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return false;
+  bool told = false;
+  return !Catch([&] { told = self->m_events.FormAccessibleParts(parts); }) && told;
+}
+
+LRESULT Win32Window::OnGetObject(WPARAM wParam, LPARAM lParam) {
+  AccessibleParts parts;
+  if (static_cast<LONG>(lParam) != OBJID_CLIENT || !ReadAccessibleParts(m_hwnd, parts))
+    return DefWindowProcW(m_hwnd, WM_GETOBJECT, wParam, lParam);
+  // The object is handed over through COM, which must stay up while clients hold it.
+  if (m_com == nullptr) m_com = std::make_unique<ComInit>();
+  IAccessible* object = NewClientAccessible(m_hwnd, ReadAccessibleParts);
+  if (object == nullptr) return DefWindowProcW(m_hwnd, WM_GETOBJECT, wParam, lParam);
+  const LRESULT result = LresultFromObject(IID_IAccessible, wParam, object);
+  object->Release();
+  return result;
+}
+
+void Win32Window::AnnounceFocus(int part) {
+  if (m_hwnd != nullptr) NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hwnd, OBJID_CLIENT, part + 1);
 }
 
 // The main window is not destroyed here: the forms still use their windows until the message

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/win32/ComInit.h"
 #include "platform/Window.h"
 
 namespace tarnwick {
@@ -46,6 +47,7 @@ class Win32Window final : public Window {
   ListBox& AddListBox(int controlId, const Rect& bounds) override;
   ScrollBar& AddScrollBar(int controlId, const Rect& bounds) override;
   void SetHints(const std::vector<Hint>& hints) override;
+  void AnnounceFocus(int part) override;
 
  private:
   friend class Win32WindowFactory;
@@ -72,6 +74,10 @@ class Win32Window final : public Window {
   void OnScroll(HWND bar, int request);
   // The brush of an edit box's background, with its text colour set; null when not ours.
   HBRUSH EditColors(HDC dc, HWND box);
+  // WM_GETOBJECT: the client object when the form tells accessibility clients its parts.
+  LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+  static bool ReadAccessibleParts(HWND window, AccessibleParts& parts);
+  void OnCharacter(WPARAM unit);
 
   // Runs a handler; returns the text of an exception it threw.
   template <typename Handler>
@@ -95,6 +101,9 @@ class Win32Window final : public Window {
   std::vector<std::unique_ptr<EditBox>> m_editBoxes;
   std::vector<std::unique_ptr<ListBox>> m_listBoxes;
   std::vector<std::unique_ptr<ScrollBar>> m_scrollBars;
+  // COM for the accessibility clients' object, from the first query while the window lives.
+  std::unique_ptr<ComInit> m_com;
+  wchar_t m_highSurrogate = 0;  // the first half of a character typed outside the BMP
 };
 
 }  // namespace tarnwick

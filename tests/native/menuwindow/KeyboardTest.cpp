@@ -118,6 +118,9 @@ TEST_F(MenuHotkeyTest, PopsItsMenuAtTheCursorWithTheKeyboardOnTheFirstCell) {
   // The cursor is on the frame, not on a cell: column 0, row 0.
   EXPECT_EQ(menu->HotCell(), (Cell{0, 0}));
   EXPECT_EQ(MenuWindow().announcedFocus, std::vector<int>{0});
+  // The move the system reports when the window appears under the cursor keeps the cell.
+  menu->FormMouseMove({0, 0});
+  EXPECT_EQ(menu->HotCell(), (Cell{0, 0}));
 
   menu->FormKeyDown(kKeyUp);  // over the separator
   EXPECT_EQ(menu->HotCell(), (Cell{0, 2}));
