@@ -49,6 +49,8 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {"Popup15", "Import menu", Kind::Current},
     {"Popup16", "Export menu", Kind::Current},
     {"Popup17", "Rename menu", Kind::Current},
+    {"Popup18", "Rest (ms):", Kind::Current},
+    {"Popup19", "Menu hotkey:", Kind::Current},
     {"MenuItem1", "Row", Kind::Current},
     {"MenuItem2", "Column", Kind::Current},
     {"MenuItem3", "Description", Kind::Current},

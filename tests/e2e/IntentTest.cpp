@@ -65,9 +65,9 @@ class CaptionedWindow {
     windowClass.lpszClassName = L"TarnwickTestCaptioned";
     RegisterClassW(&windowClass);
     const SIZE screen = ScreenSize();
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Editor", WS_OVERLAPPEDWINDOW, 0,
-                                  0, screen.cx, screen.cy, nullptr, nullptr,
-                                  windowClass.hInstance, nullptr);
+    HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, L"Editor", WS_OVERLAPPEDWINDOW, 0, 0,
+                        screen.cx, screen.cy, nullptr, nullptr, windowClass.hInstance, nullptr);
     ShowWindow(window, SW_MAXIMIZE);
     SetForegroundWindow(window);
     m_window.store(window);

@@ -79,9 +79,7 @@ class ClientAccessible final : public IAccessible {
     if (part == nullptr) return E_INVALIDARG;
     return Text(part->name, name);
   }
-  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* value) override {
-    return Nothing(value);
-  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* value) override { return Nothing(value); }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* text) override {
     return Nothing(text);
   }
@@ -145,8 +143,8 @@ class ClientAccessible final : public IAccessible {
       if (part == nullptr) return E_INVALIDARG;
       POINT origin{0, 0};
       ClientToScreen(m_window, &origin);
-      r = {origin.x + part->bounds.left, origin.y + part->bounds.top,
-           origin.x + part->bounds.right, origin.y + part->bounds.bottom};
+      r = {origin.x + part->bounds.left, origin.y + part->bounds.top, origin.x + part->bounds.right,
+           origin.y + part->bounds.bottom};
     }
     *left = r.left;
     *top = r.top;
@@ -203,7 +201,9 @@ class ClientAccessible final : public IAccessible {
   ~ClientAccessible() = default;
 
   bool Read(AccessibleParts& parts) const { return IsWindow(m_window) && m_read(m_window, parts); }
-  static bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+  static bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+  }
   // Child ids count the parts from 1.
   static const AccessiblePart* Part(const AccessibleParts& parts, const VARIANT& child) {
     if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<long>(parts.parts.size()))

@@ -73,8 +73,7 @@ bool HasClass(HWND window, const wchar_t* name) {
 // The show-desktop button: a window of its own at the end of the task bar, or, where the task
 // bar draws it itself, the last few pixels of the task bar's far end.
 bool IsShowDesktopButton(HWND window, HWND root, POINT point) {
-  if (!HasClass(root, L"Shell_TrayWnd") && !HasClass(root, L"Shell_SecondaryTrayWnd"))
-    return false;
+  if (!HasClass(root, L"Shell_TrayWnd") && !HasClass(root, L"Shell_SecondaryTrayWnd")) return false;
   if (HasClass(window, L"TrayShowDesktopButtonWClass")) return true;
   RECT bar{};
   if (!GetWindowRect(root, &bar)) return false;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/win32/GdiCanvas.h"
-#include "platform/win32/Win32Accessible.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
+#include "platform/win32/Win32Accessible.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Tray.h"
 

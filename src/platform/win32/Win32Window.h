@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
-#include "platform/win32/ComInit.h"
 #include "platform/Window.h"
+#include "platform/win32/ComInit.h"
 
 namespace tarnwick {
 
