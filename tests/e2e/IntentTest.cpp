@@ -12,8 +12,6 @@
 namespace tarnwick::e2e {
 namespace {
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-
 // One menu of one column: "Upper" over "Lower", each the launch probe under its own name.
 std::string Configuration(const std::string& popupEnabled, const std::string& extra,
                           const std::filesystem::path& upper, const std::filesystem::path& lower) {
