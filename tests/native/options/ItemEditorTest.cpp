@@ -6,6 +6,7 @@
 
 #include "fakes/MenuWindowFixture.h"
 #include "options/ItemEditor.h"
+#include "options/MenuItemPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -133,7 +134,7 @@ TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   editor->IWinKeyClick();
   fake.dialogs.chosenColor = 0x00FF00;
   editor->SItemColorMouseDown();
-  editor->PickerMouseDown(3 * 40 + 39);
+  editor->PickerMouseDown(3);
   ASSERT_TRUE(editor->CommitItemEditor());
   const Item& stored = ItemNamed("Tool");
   EXPECT_EQ(stored.WindowMode, 0);
@@ -493,9 +494,12 @@ TEST_F(ItemEditorTest, AHotkeyTheSystemDidNotTakeShowsAsInUse) {
   EXPECT_TRUE(editor->HotkeyInUse());
 }
 
-TEST_F(ItemEditorTest, ThePageLaysOutItsBoxesInTabOrderAndShowsThemOnlyInFront) {
+TEST_F(ItemEditorTest, ThePageMakesItsBoxesWhenFirstShownInTabOrderAndShowsThemOnlyInFront) {
   StartWith("");
   fakes::FakeWindow& window = OptionsWindow();
+  EXPECT_TRUE(window.editBoxOrder.empty()) << "nothing of the page is made at start-up";
+  EXPECT_TRUE(window.scrollBars.empty());
+  app->Options().ShowPage(OptionsPage::MenuItem);
   // Other pages' boxes are the window's too; this page's keep their order among them.
   std::vector<int> pageBoxes;
   for (const int id : window.editBoxOrder) {
@@ -505,21 +509,26 @@ TEST_F(ItemEditorTest, ThePageLaysOutItsBoxesInTabOrderAndShowsThemOnlyInFront) 
   EXPECT_EQ(pageBoxes, (std::vector<int>{MenuItemPage::kDescription, MenuItemPage::kProgramFile,
                                          MenuItemPage::kParameters, MenuItemPage::kIconLocation,
                                          MenuItemPage::kHotkey, MenuItemPage::kStartIn}));
+  EXPECT_TRUE(window.scrollBars.contains(MenuItemPage::kIconScroll));
   struct Case {
     int id;
     Rect bounds;
   };
-  for (const Case& c : {Case{MenuItemPage::kDescription, {114, 80, 370, 99}},
-                        Case{MenuItemPage::kProgramFile, {114, 104, 370, 123}},
-                        Case{MenuItemPage::kStartIn, {114, 128, 370, 147}},
-                        Case{MenuItemPage::kParameters, {114, 152, 370, 171}},
-                        Case{MenuItemPage::kIconLocation, {114, 176, 370, 195}},
-                        Case{MenuItemPage::kHotkey, {186, 200, 370, 219}}}) {
+  const Case cases[] = {{MenuItemPage::kDescription, {114, 80, 370, 99}},
+                        {MenuItemPage::kProgramFile, {114, 104, 370, 123}},
+                        {MenuItemPage::kStartIn, {114, 128, 370, 147}},
+                        {MenuItemPage::kParameters, {114, 152, 370, 171}},
+                        {MenuItemPage::kIconLocation, {114, 176, 370, 195}},
+                        {MenuItemPage::kHotkey, {186, 200, 370, 219}}};
+  for (const Case& c : cases) {
     EXPECT_EQ(BoxOf(c.id).bounds, c.bounds) << c.id;
-    EXPECT_FALSE(BoxOf(c.id).visible);
+    EXPECT_TRUE(BoxOf(c.id).visible) << c.id;
+    EXPECT_EQ(BoxOf(c.id).font, app->State().Texts().Font) << c.id;
   }
+  app->Options().ShowPage(OptionsPage::General);
+  for (const Case& c : cases) EXPECT_FALSE(BoxOf(c.id).visible) << c.id;
   app->Options().ShowPage(OptionsPage::MenuItem);
-  for (const int id : pageBoxes) EXPECT_TRUE(BoxOf(id).visible) << id;
+  EXPECT_EQ(window.editBoxOrder.size(), pageBoxes.size()) << "made once";
 }
 
 // The page's arrows and toggles count a double click twice; the browse buttons, which open a
@@ -575,7 +584,7 @@ TEST_F(ItemEditorTest, ThePickerScrollsByCellsAndAClickChoosesTheCellUnderIt) {
   EXPECT_EQ(bar.count, 300);
   EXPECT_EQ(bar.page, 7);
 
-  const Rect box = app->Options().MenuItem().PickerBox();
+  const Rect box = app->Options().MenuItemView().PickerBox();
   const auto paint = [&] {
     fakes::RecordingCanvas canvas;
     app->Options().FormPaint(canvas);
@@ -605,7 +614,7 @@ TEST_F(ItemEditorTest, ThePickerScrollsByCellsAndAClickChoosesTheCellUnderIt) {
   EXPECT_EQ(editor->IconIndex(), 12);
   EXPECT_TRUE(editor->Dirty());
   app->Options().FormScrolled(MenuItemPage::kIconScroll, 5000);
-  EXPECT_EQ(app->Options().MenuItem().FirstPickerCell(), 293) << "the last cell stays in view";
+  EXPECT_EQ(app->Options().MenuItemView().FirstPickerCell(), 293) << "the last cell stays in view";
 
   // A built-in picture: one cell, chosen, the picture at 11,11.
   app->Options().EditCell({0, 0, 0});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fakes/MenuWindowFixture.h"
+#include "options/MenuItemPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -180,7 +181,7 @@ TEST_F(OptionsWindowTest, FirstStartShowsTheAboutPage) {
 // Text is twice its point size high in the fake, so 8 points is the largest that fits 16 pixels.
 TEST_F(OptionsWindowTest, FontSizeStaysWithinOneAndTheSixteenPixelLine) {
   StartWith();
-  DisplayPage& display = options->Display();
+  DisplayOptions& display = options->Display();
   struct Case {
     int size;
     int larger;
@@ -282,6 +283,7 @@ TEST_F(OptionsWindowTest, ARefusedItemEditStopsApply) {
   options->FormMouseDown(MouseButton::Left, {8 + 370, 40 + 90});
   // A free cell given a program file and no description: the editor refuses to store it.
   options->EditCell({0, 1, 0});
+  options->ShowPage(OptionsPage::MenuItem);
   OptionsWindow().editBoxes.at(MenuItemPage::kProgramFile)->Type("C:\\a.exe");
   options->ApplyOptions();
   EXPECT_EQ(fake.dialogs.warnings, std::vector<std::string>{"Warning: Description is missing."});
@@ -307,7 +309,7 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
   fake.dialogs.chosenSettingsFile = "D:\\Deutsch.ini";
   Click(language);
   EXPECT_EQ(Options().LanguageFile, "D:\\Deutsch.ini");
-  EXPECT_EQ(app->State().Texts().Text("Language"), "Deutsch");
+  EXPECT_EQ(app->State().Texts().Text(TextKey::Language), "Deutsch");
   const std::vector<std::string> calls = Paint();
   const auto shows = [&](const std::string& text) {
     return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
@@ -322,7 +324,7 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
   Click({8 + 72 + 2, 40 + 136 + 4});
   ASSERT_EQ(fake.shell.opened.size(), 2u);
   for (const auto& opened : fake.shell.opened) {
-    EXPECT_EQ(opened.file, AboutPage::kHomePage);
+    EXPECT_EQ(opened.file, AboutOptions::kHomePage);
     EXPECT_EQ(opened.showCommand, 3) << "maximised";
   }
 }

@@ -6,6 +6,7 @@
 
 #include "fakes/MenuWindowFixture.h"
 #include "model/MenuEdits.h"
+#include "options/PopupPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -101,7 +102,7 @@ TEST(TriggerLinkTest, RunsFromTheMiddleOfTheTriggerRowToTheMiddleOfTheMenuRowAsS
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.trigger) + "/" + std::to_string(c.menu) + "/" +
                  std::to_string(c.top));
-    EXPECT_EQ(TriggerLinkOf(c.trigger, c.menu, c.top, 13, 159), c.link);
+    EXPECT_EQ(TriggerLinkOf(c.trigger, c.menu, c.top, LinkGeometry{13, 7, 159, 16}), c.link);
   }
 }
 
