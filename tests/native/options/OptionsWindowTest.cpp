@@ -6,6 +6,7 @@
 
 #include "fakes/MenuWindowFixture.h"
 #include "options/MenuItemPage.h"
+#include "options/PopupPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -327,6 +328,72 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
     EXPECT_EQ(opened.file, AboutOptions::kHomePage);
     EXPECT_EQ(opened.showCommand, 3) << "maximised";
   }
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// Nothing of a page is made until the page is first shown; then it has all its controls.
+TEST_F(OptionsWindowTest, APageShownForTheFirstTimeHasAllItsControls) {
+  StartWith();
+  fakes::FakeWindow& window = OptionsWindow();
+  EXPECT_TRUE(window.editBoxes.empty());
+  EXPECT_TRUE(window.listBoxes.empty());
+  EXPECT_TRUE(window.scrollBars.empty());
+  EXPECT_TRUE(window.hints.empty());
+  for (const OptionsPage page : {OptionsPage::General, OptionsPage::Display, OptionsPage::Popup,
+                                 OptionsPage::MenuItem, OptionsPage::About}) {
+    EXPECT_FALSE(options->HasView(page));
+  }
+  struct Case {
+    OptionsPage page;
+    std::vector<int> editBoxes;
+    std::vector<int> listBoxes;
+    std::vector<int> scrollBars;
+    size_t hints;
+  };
+  const Case cases[] = {
+      {OptionsPage::General, {}, {}, {}, 0},
+      {OptionsPage::Popup, {PopupPage::kMenuName}, {PopupPage::kMenuList}, {}, 5},
+      {OptionsPage::MenuItem,
+       {MenuItemPage::kDescription, MenuItemPage::kProgramFile, MenuItemPage::kParameters,
+        MenuItemPage::kIconLocation, MenuItemPage::kHotkey, MenuItemPage::kStartIn},
+       {},
+       {MenuItemPage::kIconScroll},
+       9},
+      {OptionsPage::Display, {}, {}, {}, 0},
+      {OptionsPage::About, {}, {}, {}, 0},
+  };
+  std::vector<int> edits;
+  std::vector<int> lists;
+  std::vector<int> bars;
+  const auto ids = [](const auto& controls) {
+    std::vector<int> out;
+    for (const auto& [id, control] : controls) out.push_back(id);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.page));
+    options->ShowPage(c.page);
+    EXPECT_TRUE(options->HasView(c.page));
+    edits.insert(edits.end(), c.editBoxes.begin(), c.editBoxes.end());
+    lists.insert(lists.end(), c.listBoxes.begin(), c.listBoxes.end());
+    bars.insert(bars.end(), c.scrollBars.begin(), c.scrollBars.end());
+    std::sort(edits.begin(), edits.end());
+    EXPECT_EQ(ids(window.editBoxes), edits);
+    EXPECT_EQ(ids(window.listBoxes), lists);
+    EXPECT_EQ(ids(window.scrollBars), bars);
+    EXPECT_EQ(window.hints.size(), c.hints) << "the hints of the page in front";
+    for (const int id : c.editBoxes) EXPECT_TRUE(window.editBoxes.at(id)->visible) << id;
+    for (const int id : c.listBoxes) EXPECT_TRUE(window.listBoxes.at(id)->visible) << id;
+  }
+  // Made once: showing a page again makes nothing more.
+  options->ShowPage(OptionsPage::Popup);
+  EXPECT_EQ(window.editBoxOrder.size(), edits.size());
+  EXPECT_FALSE(window.editBoxes.at(MenuItemPage::kDescription)->visible);
 }
 
 }  // namespace

@@ -73,6 +73,12 @@ TEST(LanguageFile, TheShippedTranslationsAreComplete) {
       const std::optional<std::string> text = file.Find("Language", entry.key);
       EXPECT_TRUE(text && !text->empty()) << entry.key << " is missing";
     }
+    // Nor does a file carry a key no window asks for (a misspelt key would silently stay
+    // English): besides the typeface, every key is one of the table's.
+    for (const std::string& key : file.Section("Language").KeyNames()) {
+      if (key == "Font" || key == "Size") continue;
+      EXPECT_TRUE(LanguageTexts::KeyNamed(key).has_value()) << key << " is no key of the table";
+    }
     LanguageTexts texts;
     LoadLanguage(file, texts);
     EXPECT_EQ(texts.Text(TextKey::Language), c.language);

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fakes/FakePlatform.h"
+#include "fakes/QuietItemServices.h"
+#include "options/GeneralOptions.h"
+#include "options/PopupMenus.h"
+#include "session/Session.h"
+
+namespace tarnwick {
+namespace {
+
+// The item editor's cell, as the options window keeps it.
+class EditorCellStub final : public ItemEditorControl {
+ public:
+  EditorCell EditedCell() const override { return cell; }
+  void EditCell(EditorCell moved) override { cell = moved; }
+  EditorCell cell;
+};
+
+// A session loaded from a configuration over the fakes: no application, no windows.
+class SessionFixture : public ::testing::Test {
+ protected:
+  void Load(const std::string& configuration) { session.LoadBytes(configuration); }
+
+  fakes::FakePlatform fake;
+  fakes::AcceptingHotkeys hotkeys;
+  Session session{fake.platform, hotkeys};
+};
+
+TEST_F(SessionFixture, EachGeneralRowEditsTheSettingOfItsCaption) {
+  struct Case {
+    TextKey caption;
+    bool Settings::*flag;
+  };
+  const Case cases[] = {{TextKey::General1, &Settings::Startup},
+                        {TextKey::General2, &Settings::Autosave},
+                        {TextKey::General3, &Settings::TrayMenu},
+                        {TextKey::General4, &Settings::HideDupNo},
+                        {TextKey::General6, &Settings::GetShortcut},
+                        {TextKey::General8, &Settings::Tarnwik},
+                        {TextKey::General9, &Settings::ExcludeCorners},
+                        {TextKey::General10, &Settings::FullscreenGuard},
+                        {TextKey::General11, &Settings::AllMonitors}};
+  GeneralOptions general(session.Options());
+  ASSERT_EQ(GeneralOptions::kRows.size(), std::size(cases) + 1) << "and Popup sensitive";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(LanguageTexts::EntryOf(c.caption).key);
+    size_t row = 0;
+    while (row < GeneralOptions::kRows.size() && GeneralOptions::kRows[row].caption != c.caption)
+      ++row;
+    ASSERT_LT(row, GeneralOptions::kRows.size());
+    const Settings before = session.Options();
+    general.SetState(row, general.State(row) == 0 ? 1 : 0);
+    EXPECT_NE(session.Options().*(c.flag), before.*(c.flag));
+    session.Options().*(c.flag) = before.*(c.flag);
+    EXPECT_EQ(session.Options().Sensitive, before.Sensitive) << "no other setting moved";
+    EXPECT_EQ(GeneralOptions::GlyphsOf(row), (std::vector<Glyph>{Glyph::BoxOff, Glyph::BoxOn}));
+  }
+  // "Popup sensitive" holds its number as stored, a stray one too; its box shows three states.
+  size_t sensitive = 0;
+  while (GeneralOptions::kRows[sensitive].caption != TextKey::General5) ++sensitive;
+  session.Options().Sensitive = 7;
+  EXPECT_EQ(general.State(sensitive), 7);
+  general.SetState(sensitive, 1);
+  EXPECT_EQ(session.Options().Sensitive, 1);
+  EXPECT_EQ(GeneralOptions::GlyphsOf(sensitive).size(), 3u);
+}
+
+// Three menus; "Bottom Right" pops Work.
+constexpr const char* kThreeMenus =
+    "[Setting]\nVersion=2.0\n[Menu]\nTarnwick=0\nWork=4\nGames=7\n[Menu Column]\nTarnwick=1\n"
+    "Work=2\nGames=1\n[Menu Row]\nTarnwick=1\nWork=2\nGames=1\n[Popup]\nBottom Right=4\n";
+constexpr LinkGeometry kGeometry{13, 7, 159, 16};
+
+class PopupMenusTest : public SessionFixture {
+ protected:
+  void SetUp() override {
+    Load(kThreeMenus);
+    popup.Load();
+  }
+  EditorCellStub editor;
+  PopupMenus popup{session, fake.dialogs, editor};
+};
+
+// After Add or Import the new menu is selected for renaming, but the trigger still opens its
+// old menu: the connector points there, not at the row selected.
+TEST_F(PopupMenusTest, TheConnectorPointsToTheMenuTheTriggerOpensAfterAddAndImport) {
+  ASSERT_EQ(popup.SelectedMenu(), 1);
+  const std::optional<TriggerLink> toWork = popup.Link(0, kGeometry);
+  ASSERT_EQ(toWork, (TriggerLink{7, 20, 5}));
+
+  popup.IAddMenuClick();
+  EXPECT_EQ(popup.SelectedMenu(), 3) << "the new menu is selected";
+  EXPECT_EQ(popup.ShownName(), "New Menu");
+  EXPECT_EQ(popup.TriggerMenuRow(), 1);
+  EXPECT_EQ(popup.Link(0, kGeometry), toWork);
+
+  fake.files.files["C:\\m\\Tools.ini"] = "[Setting]\r\nColumn=1\r\nRow=1\r\n";
+  fake.dialogs.chosenImportFile = "C:\\m\\Tools.ini";
+  popup.IImportMenuClick();
+  EXPECT_EQ(popup.SelectedMenu(), 4);
+  EXPECT_EQ(popup.ShownName(), "Tools");
+  EXPECT_EQ(popup.Link(0, kGeometry), toWork);
+
+  // Choosing the new menu gives it to the trigger, and the connector follows.
+  popup.ListBox1Click(4);
+  EXPECT_EQ(session.Options().TriggerMenuIds[kTriggerBottomRight], session.Menus().MenuIds[4]);
+  EXPECT_EQ(popup.Link(0, kGeometry), (TriggerLink{7, 59, 25}));
+  // Another trigger: its own menu.
+  popup.SelectTrigger(kTriggerTop);
+  EXPECT_EQ(popup.SelectedMenu(), 0);
+  EXPECT_EQ(popup.Link(0, kGeometry), (TriggerLink{98, 7, 44}));
+}
+
+TEST_F(PopupMenusTest, RemoveMovesTheEditorOffTheRemovedMenuAndSelectsTheTriggersNewMenu) {
+  editor.cell = {1, 1, 4};
+  popup.SetSelectedMenu(1);
+  popup.IRemoveMenuClick();
+  EXPECT_EQ(session.Menus().MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
+  EXPECT_EQ(editor.cell, (EditorCell{0, 0, 0}));
+  EXPECT_EQ(session.Options().TriggerMenuIds[kTriggerBottomRight], 0);
+  EXPECT_EQ(popup.SelectedMenu(), 0);
+  EXPECT_EQ(popup.ShownName(), "Tarnwick");
+  const int listChanges = popup.ListChanges();
+  popup.SetSelectedMenu(1);
+  popup.IRenameMenuClick(" games ");
+  EXPECT_EQ(session.Menus().MenuNames[1], "games");
+  EXPECT_GT(popup.ListChanges(), listChanges);
+}
+
+TEST(LanguageKeys, EveryKeyHasOneEntryNamedOnceAndReadsEnglishUntilReplaced) {
+  std::vector<std::string_view> keys;
+  for (size_t i = 0; i < LanguageTexts::kCount; ++i) {
+    const LanguageTexts::Entry& entry = LanguageTexts::EntryOf(static_cast<TextKey>(i));
+    EXPECT_EQ(static_cast<size_t>(entry.id), i);
+    EXPECT_FALSE(entry.english.empty()) << entry.key;
+    EXPECT_EQ(LanguageTexts::KeyNamed(entry.key), entry.id) << entry.key << " is named once";
+    keys.push_back(entry.key);
+  }
+  EXPECT_EQ(LanguageTexts::Entries().size(), LanguageTexts::kCount);
+  EXPECT_EQ(LanguageTexts::KeyNamed("NoSuchKey"), std::nullopt);
+  LanguageTexts texts;
+  texts.Set(TextKey::Popup13, "Menü hinzufügen");
+  EXPECT_EQ(texts.Text(TextKey::Popup13), "Menü hinzufügen");
+  EXPECT_EQ(texts.Text(TextKey::Popup14), "Remove menu");
+  texts.Clear();
+  EXPECT_EQ(texts.Text(TextKey::Popup13), "Add menu");
+}
+
+}  // namespace
+}  // namespace tarnwick
