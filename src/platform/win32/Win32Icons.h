@@ -48,11 +48,13 @@ class Win32Icons final : public Icons {
  private:
   int AddIcon(HICON icon);
   void AddPickerIcon(HICON icon);
+  // The picture of a picker cell whose icon could not be had, made at its first use.
+  HICON Blank();
 
   HINSTANCE m_module;
   UniqueImageList m_list;
   UniqueImageList m_picker;
-  UniqueIcon m_blank;  // the picture of a picker cell whose icon could not be had
+  UniqueIcon m_blank;
   std::wstring m_pickerFile;
   std::vector<bool> m_pickerExtracted;  // per cell of the strip
 };
