@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Glyph.h"
 #include "platform/Icons.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/UniqueHandle.h"
@@ -25,7 +26,7 @@ using UniqueImageList = UniqueHandle<ImageListTraits>;
 // valid as long as this object lives.
 class Win32Icons final : public Icons {
  public:
-  static constexpr int kBuiltInCount = 30;
+  static constexpr int kBuiltInCount = kGlyphCount;
 
   explicit Win32Icons(HINSTANCE module = GetModuleHandleW(nullptr));
 

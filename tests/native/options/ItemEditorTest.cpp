@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fakes/MenuWindowFixture.h"
+#include "fakes/SessionFixture.h"
 #include "options/ItemEditor.h"
 #include "options/MenuItemPage.h"
 #include "options/TOptions.h"
@@ -46,6 +48,21 @@ class ItemEditorTest : public testing_support::MenuWindowFixture {
   ItemEditor* editor = nullptr;
 };
 
+// The item editor alone, on a session over the fakes.
+class ItemEditorLogicTest : public testing_support::SessionFixture {
+ protected:
+  void StartWith(const std::string& items, const std::string& settings = "") {
+    Load(TwoMenus(items, settings));
+    owned = std::make_unique<ItemEditor>(State(), fake.platform);
+    editor = owned.get();
+    editor->AttachMenuWindow(menu);
+    editor->ResetCell();
+  }
+
+  std::unique_ptr<ItemEditor> owned;
+  ItemEditor* editor = nullptr;
+};
+
 TEST_F(ItemEditorTest, AFreeCellLoadsAsTheMarkerAndStoresNothingUntilItHasAProgramFile) {
   StartWith(ItemSection("Notes", "C:\\notes.txt", 0, 0));
   app->Options().ShowPage(OptionsPage::MenuItem);
@@ -76,7 +93,8 @@ TEST_F(ItemEditorTest, AFreeCellLoadsAsTheMarkerAndStoresNothingUntilItHasAProgr
   EXPECT_FALSE(editor->Dirty());
 }
 
-TEST_F(ItemEditorTest, AMissingDescriptionIsRefusedWithTheWarningAndTheNavigationDoesNotHappen) {
+TEST_F(ItemEditorLogicTest,
+       AMissingDescriptionIsRefusedWithTheWarningAndTheNavigationDoesNotHappen) {
   StartWith("");
   editor->EditCell({0, 0, 0});
   editor->EProgramFileChange("C:\\tool.exe");
@@ -92,7 +110,7 @@ TEST_F(ItemEditorTest, AMissingDescriptionIsRefusedWithTheWarningAndTheNavigatio
   EXPECT_EQ(ItemNamed("Tool").Row, 0);
 }
 
-TEST_F(ItemEditorTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
+TEST_F(ItemEditorLogicTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
   StartWith(ItemSection("Notes", "C:\\notes.txt", 0, 0) +
             ItemSection("Other", "C:\\other.txt", 0, 1));
   struct Case {
@@ -115,7 +133,7 @@ TEST_F(ItemEditorTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
   }
 }
 
-TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
+TEST_F(ItemEditorLogicTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 1, 2,
                         "Start=C:\\\nPara=-x\nMode=2\nMod=3\nKeyCode=116\nDisable=1\nColor="
                         "255\nIcon=C:\\icons.dll\nIndex=1\n"));
@@ -146,7 +164,7 @@ TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   EXPECT_EQ(fake.dialogs.colorPresets, std::vector<Color>{255});
 }
 
-TEST_F(ItemEditorTest, ThePickerFollowsTheIconLocation) {
+TEST_F(ItemEditorLogicTest, ThePickerFollowsTheIconLocation) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Index=7\n"));
   fake.files.files["C:\\tool.exe"] = "";
   fake.files.folders.insert("D:\\Games");
@@ -194,7 +212,7 @@ TEST_F(ItemEditorTest, TheDefaultIconFollowsTheProgramFileAndComesBackToAnEmptyL
   EXPECT_EQ(editor->Texts().description, "Tool") << "the description is not touched";
 }
 
-TEST_F(ItemEditorTest, EveryNavigationStoresFirstAndReloadsAlsoWhereTheCellStays) {
+TEST_F(ItemEditorLogicTest, EveryNavigationStoresFirstAndReloadsAlsoWhereTheCellStays) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0));
   struct Case {
     const char* name;
@@ -238,7 +256,7 @@ TEST_F(ItemEditorTest, EveryNavigationStoresFirstAndReloadsAlsoWhereTheCellStays
   EXPECT_EQ(editor->MenuName(), "Second");
 }
 
-TEST_F(ItemEditorTest, AStoreReplacesOnlyTheItemItLoaded) {
+TEST_F(ItemEditorLogicTest, AStoreReplacesOnlyTheItemItLoaded) {
   struct Case {
     const char* name;
     void (*meanwhile)(ItemTable& table);
@@ -282,7 +300,7 @@ TEST_F(ItemEditorTest, AStoreReplacesOnlyTheItemItLoaded) {
   }
 }
 
-TEST_F(ItemEditorTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAnyOther) {
+TEST_F(ItemEditorLogicTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAnyOther) {
   StartWith(ItemSection("Odd", "empty", 0, 0));
   editor->EditCell({0, 0, 0});
   EXPECT_FALSE(editor->LoadedFreeCell());
@@ -292,11 +310,9 @@ TEST_F(ItemEditorTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAnyOther
   EXPECT_EQ(Find("Odd"), -1);
 }
 
-TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) {
+TEST_F(ItemEditorLogicTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0) + ItemSection("Quit", "Exit", 1, 0));
   fake.files.files["C:\\tool.exe"] = "";
-  PopUp();
-  const int repaints = MenuWindow().repaints + MenuWindow().invalidations;
 
   editor->EditCell({1, 0, 0});  // the exit item: no dialog
   editor->IGetPathClick();
@@ -308,8 +324,7 @@ TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) 
   EXPECT_EQ(ItemNamed("report").Row, 1) << "the free cell took the file at once";
   EXPECT_EQ(editor->Texts().description, "report") << "and the page shows it";
   EXPECT_FALSE(editor->LoadedFreeCell());
-  EXPECT_GT(MenuWindow().repaints + MenuWindow().invalidations, repaints)
-      << "the menu showing is refreshed";
+  EXPECT_EQ(menu.refreshes, 1) << "the menu showing is refreshed";
 
   editor->EditCell({0, 0, 0});
   editor->EIconLocationChange("");
@@ -326,7 +341,7 @@ TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) 
   EXPECT_FALSE(editor->Dirty()) << "a cancelled dialog changes nothing";
 }
 
-TEST_F(ItemEditorTest, GetIconTakesTheFileAndItsFirstIcon) {
+TEST_F(ItemEditorLogicTest, GetIconTakesTheFileAndItsFirstIcon) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Icon=C:\\old.ico\nIndex=2\n"));
   fake.files.files["C:\\old.ico"] = "";
   fake.icons.iconCounts["C:\\new.dll"] = 12;
@@ -410,7 +425,7 @@ TEST(KeyNamesTest, HotkeyTextsOfModifierSetsAndKeys) {
   EXPECT_EQ(names.Entry(300), "") << "nothing is written outside the table";
 }
 
-TEST_F(ItemEditorTest, TheKeyBoxTakesTheReleaseOfAKeyPressedInItButNotOfAModifier) {
+TEST_F(ItemEditorLogicTest, TheKeyBoxTakesTheReleaseOfAKeyPressedInItButNotOfAModifier) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Mod=2\nKeyCode=70000\n"));
   editor->EditCell({0, 0, 0});
   EXPECT_EQ(editor->Hotkey().key, 70000) << "a stored code is held whole";

@@ -179,27 +179,6 @@ TEST_F(OptionsWindowTest, FirstStartShowsTheAboutPage) {
   EXPECT_TRUE(app->State().Flags().OptionsShown);
 }
 
-// Text is twice its point size high in the fake, so 8 points is the largest that fits 16 pixels.
-TEST_F(OptionsWindowTest, FontSizeStaysWithinOneAndTheSixteenPixelLine) {
-  StartWith();
-  DisplayOptions& display = options->Display();
-  struct Case {
-    int size;
-    int larger;
-    int smaller;
-  };
-  const Case cases[] = {{1, 2, 1}, {2, 3, 1}, {7, 8, 6}, {8, 8, 7}, {12, 12, 11}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.size);
-    Options().MenuFont.Size = c.size;
-    display.ISizeNClick();
-    EXPECT_EQ(Options().MenuFont.Size, c.larger);
-    Options().MenuFont.Size = c.size;
-    display.ISizePClick();
-    EXPECT_EQ(Options().MenuFont.Size, c.smaller);
-  }
-}
-
 TEST_F(OptionsWindowTest, TheSizeButtonsCountDoubleClicksAndShowTheSize) {
   StartWith("Font Size=4\n");
   Options().MenuFont.Size = 4;
@@ -214,33 +193,6 @@ TEST_F(OptionsWindowTest, TheSizeButtonsCountDoubleClicksAndShowTheSize) {
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
     return call.find("'5'") != std::string::npos;
   }));
-}
-
-TEST_F(OptionsWindowTest, AChosenFontEndsAtTheLargestSizeWhoseTextFits) {
-  StartWith();
-  struct Case {
-    const char* name;
-    int chosen;
-    int expected;
-  };
-  // Real fonts do not grow evenly; this one is 13 pixels at 8 points, 17 from 11.
-  fake.measure.heightOf = [](const FontSpec& font) {
-    return font.Size <= 8 ? font.Size + 5 : font.Size + 6;
-  };
-  const Case cases[] = {
-      {"72 points", 72, 10}, {"just fits", 10, 10}, {"small", 3, 3}, {"zero", 0, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fake.dialogs.chosenFont = FontSpec{"Verdana", c.chosen, true, false};
-    options->Display().EFontClick();
-    EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", c.expected, true, false}));
-  }
-  // Cancelled: nothing changes.
-  fake.dialogs.chosenFont.reset();
-  options->Display().EFontClick();
-  EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", 1, true, false}));
-  EXPECT_EQ(fake.dialogs.fontPresets.back(), Options().MenuFont)
-      << "the dialog opens on the working font";
 }
 
 TEST_F(OptionsWindowTest, ApplyRecoloursItemsThatWoreTheOldTextColourAndHandsTheMenuItsColours) {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "fakes/FakePlatform.h"
-#include "fakes/QuietItemServices.h"
+#include "fakes/SessionFixture.h"
+#include "options/DisplayOptions.h"
 #include "options/GeneralOptions.h"
 #include "options/PopupMenus.h"
 #include "session/Session.h"
@@ -20,17 +21,10 @@ class EditorCellStub final : public ItemEditorControl {
   EditorCell cell;
 };
 
-// A session loaded from a configuration over the fakes: no application, no windows.
-class SessionFixture : public ::testing::Test {
- protected:
-  void Load(const std::string& configuration) { session.LoadBytes(configuration); }
-
-  fakes::FakePlatform fake;
-  fakes::AcceptingHotkeys hotkeys;
-  Session session{fake.platform, hotkeys};
-};
+using testing_support::SessionFixture;
 
 TEST_F(SessionFixture, EachGeneralRowEditsTheSettingOfItsCaption) {
+  Load("");
   struct Case {
     TextKey caption;
     bool Settings::*flag;
@@ -44,7 +38,7 @@ TEST_F(SessionFixture, EachGeneralRowEditsTheSettingOfItsCaption) {
                         {TextKey::General9, &Settings::ExcludeCorners},
                         {TextKey::General10, &Settings::FullscreenGuard},
                         {TextKey::General11, &Settings::AllMonitors}};
-  GeneralOptions general(session.Options());
+  GeneralOptions general(State().Options());
   ASSERT_EQ(GeneralOptions::kRows.size(), std::size(cases) + 1) << "and Popup sensitive";
   for (const Case& c : cases) {
     SCOPED_TRACE(LanguageTexts::EntryOf(c.caption).key);
@@ -52,21 +46,70 @@ TEST_F(SessionFixture, EachGeneralRowEditsTheSettingOfItsCaption) {
     while (row < GeneralOptions::kRows.size() && GeneralOptions::kRows[row].caption != c.caption)
       ++row;
     ASSERT_LT(row, GeneralOptions::kRows.size());
-    const Settings before = session.Options();
+    const Settings before = State().Options();
     general.SetState(row, general.State(row) == 0 ? 1 : 0);
-    EXPECT_NE(session.Options().*(c.flag), before.*(c.flag));
-    session.Options().*(c.flag) = before.*(c.flag);
-    EXPECT_EQ(session.Options().Sensitive, before.Sensitive) << "no other setting moved";
+    EXPECT_NE(State().Options().*(c.flag), before.*(c.flag));
+    State().Options().*(c.flag) = before.*(c.flag);
+    EXPECT_EQ(State().Options().Sensitive, before.Sensitive) << "no other setting moved";
     EXPECT_EQ(GeneralOptions::GlyphsOf(row), (std::vector<Glyph>{Glyph::BoxOff, Glyph::BoxOn}));
   }
   // "Popup sensitive" holds its number as stored, a stray one too; its box shows three states.
   size_t sensitive = 0;
   while (GeneralOptions::kRows[sensitive].caption != TextKey::General5) ++sensitive;
-  session.Options().Sensitive = 7;
+  State().Options().Sensitive = 7;
   EXPECT_EQ(general.State(sensitive), 7);
   general.SetState(sensitive, 1);
-  EXPECT_EQ(session.Options().Sensitive, 1);
+  EXPECT_EQ(State().Options().Sensitive, 1);
   EXPECT_EQ(GeneralOptions::GlyphsOf(sensitive).size(), 3u);
+}
+
+// Text is twice its point size high in the fake, so 8 points is the largest that fits 16 pixels.
+TEST_F(SessionFixture, FontSizeStaysWithinOneAndTheSixteenPixelLine) {
+  Load("");
+  DisplayOptions display(Options(), fake.dialogs, fake.measure);
+  struct Case {
+    int size;
+    int larger;
+    int smaller;
+  };
+  const Case cases[] = {{1, 2, 1}, {2, 3, 1}, {7, 8, 6}, {8, 8, 7}, {12, 12, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    Options().MenuFont.Size = c.size;
+    display.ISizeNClick();
+    EXPECT_EQ(Options().MenuFont.Size, c.larger);
+    Options().MenuFont.Size = c.size;
+    display.ISizePClick();
+    EXPECT_EQ(Options().MenuFont.Size, c.smaller);
+  }
+}
+
+TEST_F(SessionFixture, AChosenFontEndsAtTheLargestSizeWhoseTextFits) {
+  Load("");
+  DisplayOptions display(Options(), fake.dialogs, fake.measure);
+  struct Case {
+    const char* name;
+    int chosen;
+    int expected;
+  };
+  // Real fonts do not grow evenly; this one is 13 pixels at 8 points, 17 from 11.
+  fake.measure.heightOf = [](const FontSpec& font) {
+    return font.Size <= 8 ? font.Size + 5 : font.Size + 6;
+  };
+  const Case cases[] = {
+      {"72 points", 72, 10}, {"just fits", 10, 10}, {"small", 3, 3}, {"zero", 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.dialogs.chosenFont = FontSpec{"Verdana", c.chosen, true, false};
+    display.EFontClick();
+    EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", c.expected, true, false}));
+  }
+  // Cancelled: nothing changes.
+  fake.dialogs.chosenFont.reset();
+  display.EFontClick();
+  EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", 1, true, false}));
+  EXPECT_EQ(fake.dialogs.fontPresets.back(), Options().MenuFont)
+      << "the dialog opens on the working font";
 }
 
 // Three menus; "Bottom Right" pops Work.
@@ -79,56 +122,57 @@ class PopupMenusTest : public SessionFixture {
  protected:
   void SetUp() override {
     Load(kThreeMenus);
-    popup.Load();
+    popup = std::make_unique<PopupMenus>(State(), fake.dialogs, editor);
+    popup->Load();
   }
   EditorCellStub editor;
-  PopupMenus popup{session, fake.dialogs, editor};
+  std::unique_ptr<PopupMenus> popup;
 };
 
 // After Add or Import the new menu is selected for renaming, but the trigger still opens its
 // old menu: the connector points there, not at the row selected.
 TEST_F(PopupMenusTest, TheConnectorPointsToTheMenuTheTriggerOpensAfterAddAndImport) {
-  ASSERT_EQ(popup.SelectedMenu(), 1);
-  const std::optional<TriggerLink> toWork = popup.Link(0, kGeometry);
+  ASSERT_EQ(popup->SelectedMenu(), 1);
+  const std::optional<TriggerLink> toWork = popup->Link(0, kGeometry);
   ASSERT_EQ(toWork, (TriggerLink{7, 20, 5}));
 
-  popup.IAddMenuClick();
-  EXPECT_EQ(popup.SelectedMenu(), 3) << "the new menu is selected";
-  EXPECT_EQ(popup.ShownName(), "New Menu");
-  EXPECT_EQ(popup.TriggerMenuRow(), 1);
-  EXPECT_EQ(popup.Link(0, kGeometry), toWork);
+  popup->IAddMenuClick();
+  EXPECT_EQ(popup->SelectedMenu(), 3) << "the new menu is selected";
+  EXPECT_EQ(popup->ShownName(), "New Menu");
+  EXPECT_EQ(popup->TriggerMenuRow(), 1);
+  EXPECT_EQ(popup->Link(0, kGeometry), toWork);
 
   fake.files.files["C:\\m\\Tools.ini"] = "[Setting]\r\nColumn=1\r\nRow=1\r\n";
   fake.dialogs.chosenImportFile = "C:\\m\\Tools.ini";
-  popup.IImportMenuClick();
-  EXPECT_EQ(popup.SelectedMenu(), 4);
-  EXPECT_EQ(popup.ShownName(), "Tools");
-  EXPECT_EQ(popup.Link(0, kGeometry), toWork);
+  popup->IImportMenuClick();
+  EXPECT_EQ(popup->SelectedMenu(), 4);
+  EXPECT_EQ(popup->ShownName(), "Tools");
+  EXPECT_EQ(popup->Link(0, kGeometry), toWork);
 
   // Choosing the new menu gives it to the trigger, and the connector follows.
-  popup.ListBox1Click(4);
-  EXPECT_EQ(session.Options().TriggerMenuIds[kTriggerBottomRight], session.Menus().MenuIds[4]);
-  EXPECT_EQ(popup.Link(0, kGeometry), (TriggerLink{7, 59, 25}));
+  popup->ListBox1Click(4);
+  EXPECT_EQ(State().Options().TriggerMenuIds[kTriggerBottomRight], State().Menus().MenuIds[4]);
+  EXPECT_EQ(popup->Link(0, kGeometry), (TriggerLink{7, 59, 25}));
   // Another trigger: its own menu.
-  popup.SelectTrigger(kTriggerTop);
-  EXPECT_EQ(popup.SelectedMenu(), 0);
-  EXPECT_EQ(popup.Link(0, kGeometry), (TriggerLink{98, 7, 44}));
+  popup->SelectTrigger(kTriggerTop);
+  EXPECT_EQ(popup->SelectedMenu(), 0);
+  EXPECT_EQ(popup->Link(0, kGeometry), (TriggerLink{98, 7, 44}));
 }
 
 TEST_F(PopupMenusTest, RemoveMovesTheEditorOffTheRemovedMenuAndSelectsTheTriggersNewMenu) {
   editor.cell = {1, 1, 4};
-  popup.SetSelectedMenu(1);
-  popup.IRemoveMenuClick();
-  EXPECT_EQ(session.Menus().MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
+  popup->SetSelectedMenu(1);
+  popup->IRemoveMenuClick();
+  EXPECT_EQ(State().Menus().MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
   EXPECT_EQ(editor.cell, (EditorCell{0, 0, 0}));
-  EXPECT_EQ(session.Options().TriggerMenuIds[kTriggerBottomRight], 0);
-  EXPECT_EQ(popup.SelectedMenu(), 0);
-  EXPECT_EQ(popup.ShownName(), "Tarnwick");
-  const int listChanges = popup.ListChanges();
-  popup.SetSelectedMenu(1);
-  popup.IRenameMenuClick(" games ");
-  EXPECT_EQ(session.Menus().MenuNames[1], "games");
-  EXPECT_GT(popup.ListChanges(), listChanges);
+  EXPECT_EQ(State().Options().TriggerMenuIds[kTriggerBottomRight], 0);
+  EXPECT_EQ(popup->SelectedMenu(), 0);
+  EXPECT_EQ(popup->ShownName(), "Tarnwick");
+  const int listChanges = popup->ListChanges();
+  popup->SetSelectedMenu(1);
+  popup->IRenameMenuClick(" games ");
+  EXPECT_EQ(State().Menus().MenuNames[1], "games");
+  EXPECT_GT(popup->ListChanges(), listChanges);
 }
 
 TEST(LanguageKeys, EveryKeyHasOneEntryNamedOnceAndReadsEnglishUntilReplaced) {
