@@ -101,13 +101,13 @@ constexpr Caption kCaptions[] = {
     {TextKey::MenuItem6, Part::IconLocationLabel}, {TextKey::MenuItem14, Part::HotkeyLabel},
     {TextKey::MenuItem7, Part::SelectIconLabel}};
 
-}  // namespace
-
 // A rectangle filled with a colour inside a black one-pixel outline.
 void DrawOutlined(Canvas& canvas, const Rect& r, Color inside) {
   canvas.FillRect(r, kBlack);
   canvas.FillRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, inside);
 }
+
+}  // namespace
 
 // The item colour: a swatch in a field frame; a press of any button on it opens the colour
 // chooser through the editor.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fakes/SessionFixture.h"
+#include "model/MenuEdits.h"
 #include "options/DisplayOptions.h"
 #include "options/GeneralOptions.h"
 #include "options/PopupMenus.h"
@@ -120,10 +121,24 @@ constexpr LinkGeometry kGeometry{13, 7, 159, 16};
 
 class PopupMenusTest : public SessionFixture {
  protected:
-  void SetUp() override {
-    Load(kThreeMenus);
+  void SetUp() override { Start(kThreeMenus); }
+  void Start(const std::string& configuration) {
+    Load(configuration);
     popup = std::make_unique<PopupMenus>(State(), fake.dialogs, editor);
+    popup->AttachMenuWindow(menu);
     popup->Load();
+  }
+  MenuList& Menus() { return State().Menus(); }
+  // Descriptions and cells of a menu's items, in table order.
+  std::vector<std::string> ItemsOf(int menuId) {
+    std::vector<std::string> out;
+    for (const Item& item : Table().Items()) {
+      if (item.MenuId == menuId) {
+        out.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
+                      std::to_string(item.Row));
+      }
+    }
+    return out;
   }
   EditorCellStub editor;
   std::unique_ptr<PopupMenus> popup;
@@ -173,6 +188,58 @@ TEST_F(PopupMenusTest, RemoveMovesTheEditorOffTheRemovedMenuAndSelectsTheTrigger
   popup->IRenameMenuClick(" games ");
   EXPECT_EQ(State().Menus().MenuNames[1], "games");
   EXPECT_GT(popup->ListChanges(), listChanges);
+}
+
+TEST_F(PopupMenusTest, ImportedMenusAreNamedAfterTheFileCleanedAndNumbered) {
+  struct Case {
+    const char* file;
+    const char* name;
+  };
+  const Case cases[] = {{"C:\\m\\My.Tools.ini", "My"},     {"C:\\m\\.ini", ".ini"},
+                        {"C:\\m\\popup.ini", "popup (2)"}, {"C:\\m\\games.ini", "games (2)"},
+                        {"C:\\m\\a=b.ini", "a-b"},         {"C:\\m\\;.ini", "New Menu"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Start(kThreeMenus);
+    fake.files.files[c.file] = "[Setting]\r\nColumn=1\r\nRow=1\r\n";
+    fake.dialogs.chosenImportFile = c.file;
+    popup->IImportMenuClick();
+    EXPECT_EQ(Menus().MenuNames.back(), c.name);
+    EXPECT_EQ(popup->ShownName(), c.name);
+  }
+}
+
+TEST_F(PopupMenusTest, ImportAndExportDoNothingWhenCancelledUnreadableOrWithoutAFreeId) {
+  const std::string work = "[W1]\nType=4\nExec=C:\\w.exe\nColumn=0\nRow=0\n";
+  Start(std::string(kThreeMenus) + work);
+  fake.files.files["C:\\m\\In.ini"] = std::string(kThreeMenus) + "[X]\nExec=C:\\x.exe\n";
+  const size_t filesBefore = fake.files.files.size();
+  popup->IImportMenuClick();        // cancelled
+  popup->IExportMenuClick("Work");  // cancelled
+  EXPECT_EQ(fake.dialogs.importDialogs, 1);
+  EXPECT_EQ(fake.dialogs.exportProposals, std::vector<std::string>{"Work"});
+  fake.dialogs.chosenImportFile = "C:\\m\\Gone.ini";
+  popup->IImportMenuClick();
+  EXPECT_EQ(fake.dialogs.errors.size(), 1u) << "the unreadable file is reported";
+  fake.dialogs.chosenExportFile = "C:\\m\\Out.ini";
+  popup->SetSelectedMenu(-1);
+  popup->IExportMenuClick("Work");
+  EXPECT_EQ(fake.dialogs.exportProposals.size(), 1u) << "no menu selected: no dialog";
+  EXPECT_EQ(fake.files.files.size(), filesBefore);
+  EXPECT_EQ(Menus().Count(), 3u);
+
+  // Every id taken: the import must neither add a menu nor fill the one selected.
+  for (int id = 0; id <= kMaxNewMenuId; ++id) {
+    if (!Menus().HasMenu(id)) Menus().Add("M" + std::to_string(id), id);
+  }
+  popup->SetSelectedMenu(1);
+  fake.dialogs.chosenImportFile = "C:\\m\\In.ini";
+  popup->IImportMenuClick();
+  EXPECT_EQ(Menus().Count(), static_cast<size_t>(kMaxNewMenuId + 1));
+  EXPECT_EQ(Menus().MenuNames[1], "Work");
+  EXPECT_EQ(ItemsOf(4), (std::vector<std::string>{"W1@0,0"}));
+  EXPECT_EQ(Table().Count(), 1u);
+  EXPECT_EQ(menu.refreshes, 0);
 }
 
 TEST(LanguageKeys, EveryKeyHasOneEntryNamedOnceAndReadsEnglishUntilReplaced) {
