@@ -305,5 +305,47 @@ TEST_F(GdiCanvasTest, FontsAreCachedAndTheDcIsRestored) {
   EXPECT_EQ(GetBkMode(dc), modeBefore);
 }
 
+int CALLBACK KeepFirstFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM first) {
+  *reinterpret_cast<std::wstring*>(first) = font->lfFaceName;
+  return 0;
+}
+
+std::wstring FaceOf(HFONT font) {
+  LOGFONTW logFont{};
+  if (GetObjectW(font, sizeof logFont, &logFont) != sizeof logFont) return L"?";
+  return logFont.lfFaceName;
+}
+
+// A translation may name a face this system lacks (SimSun under Wine): its text then comes in
+// the system's message font, which covers the user's script, not in a face GDI picks.
+TEST_F(GdiCanvasTest, AFaceThatIsNotInstalledGivesWayToTheMessageFont) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const std::wstring message = metrics.lfMessageFont.lfFaceName;
+  ASSERT_FALSE(message.empty());
+  LOGFONTW any{};
+  any.lfCharSet = DEFAULT_CHARSET;
+  std::wstring installed;
+  EnumFontFamiliesExW(surface_.Dc(), &any, KeepFirstFace, reinterpret_cast<LPARAM>(&installed), 0);
+  ASSERT_FALSE(installed.empty());
+  if (installed[0] == L'@') installed.erase(0, 1);  // a vertical face's horizontal twin
+
+  const struct {
+    std::wstring face;
+    std::wstring expected;
+  } cases[] = {
+      {installed, installed},
+      {L"Tarnwick No Such Face", message},
+      {L"", message},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.face));
+    HFONT font = m_fonts.Get(surface_.Dc(), FontSpec{Narrow(c.face), 9, true, false});
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(FaceOf(font), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick
