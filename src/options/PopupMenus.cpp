@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/MenuEdits.h"
+#include "model/Numbers.h"
+#include "storage/Configuration.h"
 #include "storage/MenuExchange.h"
 
 namespace tarnwick {
@@ -56,6 +58,12 @@ void PopupMenus::ShowMenuName(int position) {
                ? menus.MenuNames[static_cast<size_t>(position)]
                : std::string();
   ++m_nameShowings;
+  // The toggles and the key box show the menu's stored hotkey.
+  const tarnwick::MenuHotkey* stored =
+      position >= 0 && static_cast<size_t>(position) < menus.Count()
+          ? m_session.Options().MenuHotkeyOf(menus.MenuIds[static_cast<size_t>(position)])
+          : nullptr;
+  m_hotkey = stored ? HotkeyState::Of(stored->modifiers, stored->key) : HotkeyState{};
 }
 
 void PopupMenus::SelectMenu(int position) {
@@ -152,6 +160,70 @@ void PopupMenus::IImportMenuClick() {
   ++m_listChanges;
   SelectMenu(static_cast<int>(*position));
   if (m_menu != nullptr) m_menu->RefreshIfVisible();
+}
+
+int PopupMenus::TriggerRest() const {
+  if (m_trigger < 0 || m_trigger >= kTriggerCount) return 0;
+  return m_session.Options().TriggerRestMs[static_cast<size_t>(m_trigger)];
+}
+
+void PopupMenus::ERestChange(const std::string& typed) {
+  if (m_trigger < 0 || m_trigger >= kTriggerCount) return;
+  int rest = 0;
+  if (!typed.empty()) {
+    const std::optional<int32_t> number = ParseInt(typed);
+    if (!number || *number < 0) return;
+    rest = std::min<int32_t>(*number, kMaxTriggerRestMs);
+  }
+  m_session.Options().TriggerRestMs[static_cast<size_t>(m_trigger)] = rest;
+}
+
+bool PopupMenus::MenuHotkeyInUse() const {
+  const int position = SelectedMenu();
+  if (position < 0) return false;
+  const tarnwick::MenuHotkey* stored =
+      m_session.Options().MenuHotkeyOf(m_session.Menus().MenuIds[static_cast<size_t>(position)]);
+  return stored != nullptr && stored->key != 0 && !stored->registered &&
+         HotkeyState::Of(stored->modifiers, stored->key) == m_hotkey;
+}
+
+void PopupMenus::ApplyMenuHotkey() {
+  const int position = SelectedMenu();
+  if (position < 0) return;
+  m_session.SetMenuHotkey(m_session.Menus().MenuIds[static_cast<size_t>(position)],
+                          m_hotkey.Modifiers(), m_hotkey.key);
+}
+
+void PopupMenus::ToggleModifier(bool HotkeyState::*modifier) {
+  if (SelectedMenu() < 0) return;
+  m_hotkey.*modifier = !(m_hotkey.*modifier);
+  // Without a key there is nothing to register yet: the toggles wait for one.
+  if (m_hotkey.key != 0) ApplyMenuHotkey();
+}
+
+void PopupMenus::IWinKeyClick() { ToggleModifier(&HotkeyState::win); }
+void PopupMenus::ICtrlClick() { ToggleModifier(&HotkeyState::ctrl); }
+void PopupMenus::IAltClick() { ToggleModifier(&HotkeyState::alt); }
+void PopupMenus::IShiftClick() { ToggleModifier(&HotkeyState::shift); }
+
+void PopupMenus::IClearHotkeyClick() {
+  if (SelectedMenu() < 0) return;
+  m_hotkey.key = 0;
+  ApplyMenuHotkey();
+}
+
+void PopupMenus::EHotkeyKeyDown(int key) {
+  if (key >= 0 && key < KeyNames::kCount) m_keysDown.set(static_cast<size_t>(key));
+}
+
+// As in the item editor: only a key pressed in the box counts, not the release of the Tab that
+// brought the focus there.
+void PopupMenus::EHotkeyKeyUp(int key) {
+  if (key < 0 || key >= KeyNames::kCount || !m_keysDown.test(static_cast<size_t>(key))) return;
+  m_keysDown.reset(static_cast<size_t>(key));
+  if (IsModifierKey(key) || SelectedMenu() < 0) return;
+  m_hotkey.key = key;
+  ApplyMenuHotkey();
 }
 
 }  // namespace tarnwick

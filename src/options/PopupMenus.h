@@ -1,9 +1,11 @@
 #pragma once
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "options/KeyNames.h"
 #include "platform/Dialogs.h"
 #include "session/Session.h"
 #include "ui/WindowControls.h"
@@ -80,9 +82,32 @@ class PopupMenus {
   // Reads a menu file as a new menu, named after the file.
   void IImportMenuClick();
 
+  // The selected trigger's rest in milliseconds; 0 keeps the "Popup sensitive" rule.
+  int TriggerRest() const;
+  // The rest box was edited: digits set the rest at once (within the stored range), an empty
+  // box is 0, anything else leaves the rest as it was.
+  void ERestChange(const std::string& typed);
+
+  // The selected menu's hotkey as the toggles and the key box show it. The combination is
+  // stored and registered at once whenever it has a key; without one the menu has no hotkey.
+  const HotkeyState& MenuHotkey() const { return m_hotkey; }
+  std::string MenuHotkeyText() { return HotkeyText(m_hotkey, m_keyNames); }
+  // The system refused the selected menu's combination as it is stored.
+  bool MenuHotkeyInUse() const;
+  void IWinKeyClick();
+  void ICtrlClick();
+  void IAltClick();
+  void IShiftClick();
+  void IClearHotkeyClick();
+  void EHotkeyKeyDown(int key);
+  void EHotkeyKeyUp(int key);
+
  private:
   void ShowMenuName(int position);
   void SelectMenu(int position);
+  void ToggleModifier(bool HotkeyState::*modifier);
+  // Stores the hotkey shown for the selected menu and registers the menu hotkeys again.
+  void ApplyMenuHotkey();
 
   Session& m_session;
   Dialogs& m_dialogs;
@@ -93,6 +118,9 @@ class PopupMenus {
   std::string m_name;
   int m_nameShowings = 0;
   int m_listChanges = 0;
+  HotkeyState m_hotkey;
+  KeyNames m_keyNames;
+  std::bitset<KeyNames::kCount> m_keysDown;
 };
 
 }  // namespace tarnwick

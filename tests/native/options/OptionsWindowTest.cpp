@@ -309,7 +309,11 @@ TEST_F(OptionsWindowTest, APageShownForTheFirstTimeHasAllItsControls) {
   };
   const Case cases[] = {
       {OptionsPage::General, {}, {}, {}, 0},
-      {OptionsPage::Popup, {PopupPage::kMenuName}, {PopupPage::kMenuList}, {}, 5},
+      {OptionsPage::Popup,
+       {PopupPage::kMenuName, PopupPage::kRest, PopupPage::kHotkey},
+       {PopupPage::kMenuList},
+       {},
+       10},
       {OptionsPage::MenuItem,
        {MenuItemPage::kDescription, MenuItemPage::kProgramFile, MenuItemPage::kParameters,
         MenuItemPage::kIconLocation, MenuItemPage::kHotkey, MenuItemPage::kStartIn},

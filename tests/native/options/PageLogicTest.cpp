@@ -10,6 +10,7 @@
 #include "options/GeneralOptions.h"
 #include "options/PopupMenus.h"
 #include "session/Session.h"
+#include "storage/Configuration.h"
 
 namespace tarnwick {
 namespace {
@@ -199,6 +200,71 @@ TEST_F(PopupMenusTest, RemovingAMenuFreesItsHotkeyAndKeepsTheOthersWorking) {
   // Registered again: Games' hotkey is the only one now.
   EXPECT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase), 7);
   EXPECT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase + 1), std::nullopt);
+}
+
+// The rest box edits the selected trigger's rest at once; what is not a number is ignored.
+TEST_F(PopupMenusTest, TheRestBoxSetsTheSelectedTriggersRest) {
+  Start(std::string(kThreeMenus) + "[Popup Dwell]\nBottom Right=500\nTop=250\n");
+  struct Case {
+    const char* typed;
+    int rest;
+  };
+  const Case cases[] = {
+      {"900", 900}, {"abc", 900}, {"-5", 900}, {"", 0}, {"999999", kMaxTriggerRestMs},
+      {"0", 0},     {"12", 12}};
+  ASSERT_EQ(popup->TriggerRest(), 500);
+  for (const Case& c : cases) {
+    popup->ERestChange(c.typed);
+    EXPECT_EQ(popup->TriggerRest(), c.rest) << c.typed;
+    EXPECT_EQ(State().Options().TriggerRestMs[kTriggerBottomRight], c.rest) << c.typed;
+  }
+  popup->SelectTrigger(kTriggerTop);
+  EXPECT_EQ(popup->TriggerRest(), 250) << "each trigger shows its own rest";
+  EXPECT_NE(State().SavedBytes().find("[Popup Dwell]\r\nBottom Right=12\r\nTop=250"),
+            std::string::npos)
+      << State().SavedBytes();
+}
+
+// The toggles wait for a key; a key released in the box stores and registers the combination
+// for the selected menu at once; the clear button takes it away.
+TEST_F(PopupMenusTest, TheMenuHotkeyRowStoresAndRegistersTheSelectedMenusHotkey) {
+  ASSERT_EQ(popup->SelectedMenu(), 1);  // Work, id 4
+  popup->ICtrlClick();
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4), nullptr) << "no key yet: nothing stored";
+  popup->EHotkeyKeyUp(87);
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4), nullptr) << "a release without a press";
+  popup->EHotkeyKeyDown(0x10);
+  popup->EHotkeyKeyUp(0x10);
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4), nullptr) << "a modifier is not the key";
+  popup->EHotkeyKeyDown(87);
+  popup->EHotkeyKeyUp(87);
+  const MenuHotkey* stored = State().Options().MenuHotkeyOf(4);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->modifiers, 2);
+  EXPECT_EQ(stored->key, 87);
+  EXPECT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase), 4) << "registered at once";
+  EXPECT_EQ(popup->MenuHotkeyText(), "Ctrl+W");
+  popup->IShiftClick();
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4)->modifiers, 6);
+
+  // Another menu shows its own (none), and Work its own again.
+  popup->ListBox1Click(2);
+  EXPECT_EQ(popup->MenuHotkey(), HotkeyState{});
+  popup->ListBox1Click(1);
+  EXPECT_EQ(popup->MenuHotkey(), HotkeyState::Of(6, 87));
+  EXPECT_NE(State().SavedBytes().find("[Menu Hotkey]\r\nWork=6,87"), std::string::npos);
+
+  // A combination the system refused shows as in use until it is changed.
+  State().Options().MenuHotkeys.front().registered = false;
+  EXPECT_TRUE(popup->MenuHotkeyInUse());
+  popup->IAltClick();
+  EXPECT_FALSE(popup->MenuHotkeyInUse());
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4)->modifiers, 7);
+
+  popup->IClearHotkeyClick();
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4), nullptr);
+  EXPECT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase), std::nullopt);
+  EXPECT_EQ(popup->MenuHotkeyText(), "");
 }
 
 TEST_F(PopupMenusTest, ImportedMenusAreNamedAfterTheFileCleanedAndNumbered) {

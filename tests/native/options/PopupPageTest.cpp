@@ -29,7 +29,7 @@ Point TriggerCaption(int row) { return {8 + 18 + 40, 40 + 42 + row * 13 + 6}; }
 Point TriggerCheck(int row) { return {8 + 18 + 7, 40 + 42 + row * 13 + 6}; }
 constexpr Point kAdd{8 + 368 + 8, 40 + 49 + 8};
 constexpr Point kRemove{8 + 368 + 8, 40 + 73 + 8};
-constexpr Point kRename{8 + 368 + 8, 40 + 217 + 8};
+constexpr Point kRename{8 + 368 + 8, 40 + 189 + 8};
 constexpr Point kImport{8 + 368 + 8, 40 + 105 + 8};
 constexpr Point kExport{8 + 368 + 8, 40 + 129 + 8};
 
