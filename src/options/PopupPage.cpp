@@ -178,10 +178,13 @@ void PopupPage::Reload() {
 }
 
 void PopupPage::ReloadRestAndHotkey() {
-  // While the user types, the box keeps what was typed unless it stands for another rest.
+  // While the user types, the box keeps what was typed unless it stands for another rest; a
+  // trigger newly selected shows its own.
   const std::optional<int32_t> typed = ParseInt(m_rest->Text());
   const int rest = m_logic.TriggerRest();
-  if (!(typed && *typed == rest) && !(rest == 0 && m_rest->Text().empty())) {
+  const bool sameTrigger = m_logic.SelectedTrigger() == m_restTrigger;
+  m_restTrigger = m_logic.SelectedTrigger();
+  if (!sameTrigger || (!(typed && *typed == rest) && !(rest == 0 && m_rest->Text().empty()))) {
     m_rest->SetText(std::to_string(rest));
     m_rest->CaretToEnd();
   }

@@ -73,6 +73,7 @@ class PopupPage final : public OptionsPageView {
   Controls m_controls;
   int m_seenListChanges = -1;
   int m_seenNameShowings = -1;
+  int m_restTrigger = -1;  // the trigger whose rest the box shows
 };
 
 }  // namespace tarnwick

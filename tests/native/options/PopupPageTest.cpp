@@ -174,6 +174,35 @@ TEST_F(PopupPageTest, CheckMarksToggleOnTheirBoxAndEachGroupKeepsOneActiveSource
   EXPECT_TRUE(Options().TriggerEnabled[kTriggerTop]);
 }
 
+// The rest box and the hotkey row follow the selected trigger and menu, and what is set there
+// is in the session at once; a refused combination shows "(in use)" in red.
+TEST_F(PopupPageTest, TheRestBoxAndTheHotkeyRowEditTheSelectedTriggerAndMenu) {
+  StartWith(ThreeMenus("Bottom Right=4\n", "[Popup Dwell]\nTop=250\n"));
+  fakes::FakeEditBox& rest = *OptionsWindow().editBoxes.at(PopupPage::kRest);
+  fakes::FakeEditBox& hotkey = *OptionsWindow().editBoxes.at(PopupPage::kHotkey);
+  EXPECT_EQ(rest.text, "0");
+  rest.text = "900";
+  OptionsWindow().events.FormEditChanged(PopupPage::kRest);
+  EXPECT_EQ(Options().TriggerRestMs[kTriggerBottomRight], 900);
+  Click(TriggerCaption(kTriggerTop));
+  EXPECT_EQ(rest.text, "250");
+
+  ChooseMenu(1);
+  Click({8 + 120 + 8, 40 + 221 + 8});  // Ctrl
+  OptionsWindow().events.FormEditKeyDown(PopupPage::kHotkey, 87);
+  OptionsWindow().events.FormEditKeyUp(PopupPage::kHotkey, 87);
+  EXPECT_EQ(hotkey.text, "Ctrl+W");
+  EXPECT_EQ(hotkey.textColor, 0x000000u);
+  ASSERT_NE(Options().MenuHotkeyOf(4), nullptr);
+  EXPECT_EQ(Options().MenuHotkeyOf(4)->modifiers, 2);
+  Options().MenuHotkeys.front().registered = false;  // as a clash found at registration
+  ChooseMenu(0);
+  EXPECT_EQ(hotkey.text, "");
+  ChooseMenu(1);
+  EXPECT_EQ(hotkey.text, "Ctrl+W (in use)");
+  EXPECT_EQ(hotkey.textColor, PopupPage::kInUseText);
+}
+
 TEST_F(PopupPageTest, AddSelectsTheNewMenuWithoutReassigningTheTriggerAndRenameUsesTheTypedName) {
   StartWith(ThreeMenus());
   Click(kAdd);
