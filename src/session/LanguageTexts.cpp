@@ -106,6 +106,10 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {"Warning5", "Are you sure to remove this item?", Kind::Fixed},
     {"Warning6", "Are you sure to remove this row?", Kind::Fixed},
     {"Warning7", "Are you sure to remove this column?", Kind::Fixed},
+    {"Warning8",
+     "The program file \"Empty\" marks a free cell, and an item with it would not be saved. "
+     "Type another program file, or remove the item from the menu.",
+     Kind::Fixed},
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/GridEdits.h"
 #include "model/Text.h"
 #include "session/LanguageFile.h"
 #include "session/RunAtLogOn.h"
@@ -138,17 +139,8 @@ void Session::FillImportedMenu(int menuId, const ImportedMenu& menu) {
     m_table.AddItem(std::move(item));
   }
   // AddItem grows the rows for a full column, but a file may place items past its own grid
-  // size, and a menu that was not empty may hold items past it too: no item is left out of
-  // reach.
-  int columns = m_table.ColumnsOf(menuId);
-  int rows = m_table.RowsOf(menuId);
-  for (const Item& item : m_table.Items()) {
-    if (item.MenuId != menuId) continue;
-    columns = std::max(columns, item.Column + 1);
-    rows = std::max(rows, item.Row + 1);
-  }
-  m_table.ColumnsOf(menuId) = columns;
-  m_table.RowsOf(menuId) = rows;
+  // size, or give a size below 1: no item is left out of reach.
+  FitGridToItems(m_table, m_menus, menuId);
 }
 
 }  // namespace tarnwick
