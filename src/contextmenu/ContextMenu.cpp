@@ -16,12 +16,16 @@ constexpr int kPictureX = 3;
 
 }  // namespace
 
-Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount) {
+Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount) {
   const int width = std::max(widestCaption, kMinCaptionWidth) + kExtraWidth;
   const int height = kContextEntryHeight * static_cast<int>(entryCount) + 2;
-  const int top = screen.height - height < at.y ? at.y - height + 1 : at.y - 1;
-  const int left = screen.width - width < at.x ? at.x - width + 1 : at.x - 1;
+  const int top = area.bottom - height < at.y ? at.y - height + 1 : at.y - 1;
+  const int left = area.right - width < at.x ? at.x - width + 1 : at.x - 1;
   return {left, top, left + width, top + height};
+}
+
+Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount) {
+  return PlaceContextMenu(at, Rect{0, 0, screen.width, screen.height}, widestCaption, entryCount);
 }
 
 Rect ContextEntryRect(size_t index, Size window) {

@@ -24,6 +24,8 @@ void Outline(Canvas& canvas, const Rect& r, Color color) {
 
 // LLanguage is right-aligned in the room between its place and the panel's inner edge.
 constexpr int kLanguageWidth = 74;
+// From the text's left edge to the panel's inner right edge, less a margin.
+constexpr int kPathWidth = 310;
 
 }  // namespace
 
@@ -44,6 +46,20 @@ std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::string& path,
+                    int width) {
+  if (measure.TextWidth(font, path) <= width) return path;
+  // Cut at the separators, keeping at least the file name.
+  size_t cut = 0;
+  for (;;) {
+    const size_t next = path.find('\\', cut + 1);
+    if (next == std::string::npos) return "..." + path.substr(path.find_last_of('\\') + 1);
+    const std::string shorter = "..." + path.substr(next);
+    if (measure.TextWidth(font, shorter) <= width) return shorter;
+    cut = next;
+  }
 }
 
 LinkLabel::LinkLabel(const Skin& skin, Point origin, std::function<void()> action,
@@ -91,6 +107,7 @@ void AboutPage::UpdateTexts(const LanguageTexts& texts) {
   m_about1 = texts.Text("About1");
   m_about2 = texts.Text("About2");
   m_about3 = texts.Text("About3");
+  m_about4 = texts.Text("About4");
   m_language.SetText(texts.Text("Language"));
 }
 
@@ -106,6 +123,10 @@ void AboutPage::Paint(Canvas& canvas) const {
   panel.text = m_skin.text;
   panel.font = m_skin.font;
   Label{At(m_origin, 72, 24), kTitle}.Paint(canvas, panel);
+  Label{At(m_origin, 72, 44), m_about4, kPathWidth}.Paint(canvas, panel);
+  Label{At(m_origin, 72, 58), FitPath(m_skin.measure, m_skin.font, m_settingsPath, kPathWidth),
+        kPathWidth}
+      .Paint(canvas, panel);
   Label{At(m_origin, 72, 80), m_about1}.Paint(canvas, panel);
   Label{At(m_origin, 72, 120), m_about2}.Paint(canvas, panel);
   const std::vector<std::string> notice =

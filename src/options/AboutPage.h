@@ -51,6 +51,9 @@ class AboutPage {
             std::function<void()> languageChosen);
 
   void UpdateTexts(const LanguageTexts& texts);
+  // The configuration file in use, shown under the title: the user can see where the settings
+  // live (beside the program, or in the application-data folder).
+  void SetSettingsPath(std::string path) { m_settingsPath = std::move(path); }
   void Paint(Canvas& canvas) const;
   Controls& Mouse() { return m_controls; }
 
@@ -69,6 +72,8 @@ class AboutPage {
   std::string m_about1;
   std::string m_about2;
   std::string m_about3;
+  std::string m_about4;
+  std::string m_settingsPath;
   LinkLabel m_homePage;
   LinkLabel m_feedbackPage;
   LinkLabel m_language;
@@ -80,5 +85,9 @@ class AboutPage {
 // (a single word wider than that stands alone on its line).
 std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
                                   const std::string& text, int width);
+
+// A path at most width pixels wide: its start is given up first ("...\Tarnwick\Tarnwick.ini"),
+// as the end names the file.
+std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::string& path, int width);
 
 }  // namespace tarnwick

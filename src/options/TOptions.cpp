@@ -116,6 +116,7 @@ void TOptions::SettingsLoaded() {
   // The editor starts on the first cell of the first menu.
   m_itemEditor.ResetCell();
   m_display.LoadColors();
+  m_about.SetSettingsPath(m_session.ConfigPath());
   UpdateSkin();
   UpdateTexts();
   m_popup.Load();

@@ -20,6 +20,7 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
      "Tarnwick is free to use and to pass on, unchanged and free of charge. It comes with no "
      "warranty of any kind.",
      Kind::Current},
+    {"About4", "Settings and menus are kept in:", Kind::Current},
     {"General", "General", Kind::Current},
     {"Display", "Display", Kind::Current},
     {"Popup", "Popup", Kind::Current},
@@ -109,6 +110,10 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {"Warning8",
      "The program file \"Empty\" marks a free cell, and an item with it would not be saved. "
      "Type another program file, or remove the item from the menu.",
+     Kind::Fixed},
+    {"Warning9",
+     "Nothing was exported: the file chosen holds Tarnwick's own settings and menus, which the "
+     "exported menu would replace. Choose another file.",
      Kind::Fixed},
 });
 

@@ -8,6 +8,7 @@
 #include "session/RunAtLogOn.h"
 #include "storage/AtomicFile.h"
 #include "storage/Configuration.h"
+#include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
 #include "storage/TextEncoding.h"
 
@@ -27,7 +28,8 @@ bool SamePath(std::string a, std::string b) {
 
 Session::Session(Platform& platform, HotkeyBinder& hotkeys)
     : m_platform(platform),
-      m_configPath(platform.host.ExecutableFolder() + kConfigFileName),
+      m_configPath(ChooseConfigurationPath(platform.files, platform.host.ExecutableFolder(),
+                                           platform.host.UserDataFolder())),
       m_file(platform.files, m_configPath),
       m_icons(platform.icons),
       m_table(m_menus, m_icons, hotkeys) {}
@@ -108,7 +110,12 @@ std::string Session::SavedBytes() const {
 }
 
 bool Session::ExportMenu(int menuId, const std::string& path) {
-  if (SamePath(path, m_configPath)) return false;
+  // The export would replace every other menu and setting; the file is told by its identity,
+  // whatever spelling (a relative or short name, another case) the dialog gave.
+  if (SamePath(path, m_configPath) || m_platform.files.SameFile(path, m_configPath)) {
+    m_platform.dialogs.Warn(m_texts.Text("Warning"), m_texts.Text("Warning9"));
+    return false;
+  }
   const std::string bytes = ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId),
                                               m_table.RowsOf(menuId), m_platform.codePage);
   const WriteResult result = WriteFileAtomically(m_platform.files, path, bytes);

@@ -50,7 +50,7 @@ class Session {
   std::string SavedBytes() const;
 
   // Writes one menu to a file of its own, atomically. False when nothing was written: the
-  // path is the live configuration file (taken as a cancel, without a message: writing there
+  // path is the live configuration file, however spelt (refused with a message: writing there
   // would throw away every other menu and setting) or the write failed (reported as a failed
   // save is, "Unable to write to <path>: <reason>").
   bool ExportMenu(int menuId, const std::string& path);
