@@ -122,6 +122,23 @@ void TOptions::SettingsLoaded() {
   m_popup.Load();
 }
 
+void TOptions::SettingsReloaded() {
+  const EditorCell cell = m_itemEditor.EditedCell();
+  if (m_session.Menus().HasMenu(cell.menuId)) {
+    m_itemEditor.EditCell(cell);
+  } else {
+    m_itemEditor.ResetCell();
+    m_itemEditor.FillItemEditor();
+  }
+  m_menuItem.Sync();
+  m_display.LoadColors();
+  m_about.SetSettingsPath(m_session.ConfigPath());
+  UpdateSkin();
+  UpdateTexts();
+  m_popup.Load();
+  if (m_window) m_window->Invalidate();
+}
+
 void TOptions::ShowAtStartIfNeeded() {
   if (m_session.ShowOptionsAtStart()) Show();
 }

@@ -115,6 +115,10 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
      "Nothing was exported: the file chosen holds Tarnwick's own settings and menus, which the "
      "exported menu would replace. Choose another file.",
      Kind::Fixed},
+    {"Warning10",
+     "Another program changed the settings file while Tarnwick had changes of its own. Tarnwick "
+     "saved its own version; the other version is kept in this file:",
+     Kind::Fixed},
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "session/Session.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "model/GridEdits.h"
 #include "model/Text.h"
@@ -15,6 +16,15 @@
 namespace tarnwick {
 
 namespace {
+
+// The local time as a file name may hold it: "2026-12-13 04-05-06".
+std::string CurrentLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  char text[32] = {};
+  if (const std::tm* local = std::localtime(&now))
+    std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", local);
+  return text;
+}
 
 // Whether two full paths name the same file as Windows matches names: letters without regard
 // to case, and either separator.
@@ -58,12 +68,81 @@ bool Session::WriteConfigurationBytes(std::string_view bytes, FailureReport repo
 }
 
 void Session::Load(const FontSpec& windowFont) {
+  m_windowFont = windowFont;
   std::string bytes = ReadConfigurationBytes();
   IniFile file = IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage));
   const bool hadBytes = !bytes.empty();
+  const bool exists = hadBytes || m_platform.files.FileExists(m_configPath);
+  const std::optional<uint64_t> disk =
+      exists ? std::optional<uint64_t>(Fingerprint(bytes)) : std::nullopt;
   // Only the parsed text is needed from here on; the file's bytes go before the items come.
   std::string().swap(bytes);
   LoadParsed(file, hadBytes, windowFont);
+  Remember(disk, Fingerprint(SavedBytes()));
+}
+
+void Session::Remember(std::optional<uint64_t> diskFingerprint, uint64_t savedFingerprint) {
+  m_tracking = true;
+  m_diskFingerprint = diskFingerprint;
+  m_savedFingerprint = savedFingerprint;
+}
+
+bool Session::HasOwnChange() const {
+  return m_tracking && Fingerprint(SavedBytes()) != m_savedFingerprint;
+}
+
+DiskState Session::ReadDisk(std::string& bytes) {
+  if (!m_tracking) return DiskState::Ours;
+  std::optional<std::string> read = m_platform.files.ReadWhole(m_configPath);
+  if (!read) {
+    if (!m_platform.files.FileExists(m_configPath)) return DiskState::Gone;
+    return DiskState::Unreadable;
+  }
+  if (m_diskFingerprint && Fingerprint(*read) == *m_diskFingerprint) return DiskState::Ours;
+  bytes = std::move(*read);
+  if (bytes.empty() || !HasKnownSection(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage))))
+    return DiskState::Unusable;
+  return DiskState::Changed;
+}
+
+bool Session::TakeOutsideChange(bool pendingEdit) {
+  std::string theirs;
+  const DiskState disk = ReadDisk(theirs);
+  if (disk == DiskState::Ours) return false;
+  if (DecideOnChange(disk, pendingEdit || HasOwnChange()) != ChangeAction::Reload) return false;
+  Reload(theirs);
+  return true;
+}
+
+void Session::Reload(std::string_view bytes) {
+  const int shown = m_table.CurrentMenuId();
+  // Every item goes, its hotkey with it, and the loaders start as at the program's start.
+  m_table.Clear();
+  m_settings = Settings{};
+  m_texts.Clear();
+  LoadParsed(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage)), !bytes.empty(),
+             m_windowFont);
+  // The menu shown stays when it is still there.
+  m_table.SetCurrentMenu(m_menus.HasMenu(shown) || m_menus.MenuIds.empty() ? shown
+                                                                           : m_menus.MenuIds[0]);
+  Remember(Fingerprint(bytes), Fingerprint(SavedBytes()));
+  if (m_reloaded) m_reloaded();
+}
+
+bool Session::KeepTheirsAside(std::string_view bytes, FailureReport report) {
+  const std::string path = m_file.AsidePath(CurrentLocalTime());
+  const WriteResult kept = WriteFileAtomically(m_platform.files, path, bytes);
+  if (!kept) {
+    ReportWriteFailure(kept, report);
+    return false;
+  }
+  const std::string message = m_texts.Text("Warning10") + "\n" + path;
+  if (report == FailureReport::DebuggerOutput) {
+    m_platform.dialogs.LogError(message);
+  } else {
+    m_platform.dialogs.Warn(m_texts.Text("Warning"), message);
+  }
+  return true;
 }
 
 void Session::LoadBytes(std::string_view bytes, const FontSpec& windowFont) {
@@ -97,7 +176,23 @@ void Session::LoadLanguage() {
 }
 
 bool Session::Save(FailureReport report) {
-  if (!WriteConfigurationBytes(SavedBytes(), report)) return false;
+  const std::string bytes = SavedBytes();
+  const uint64_t saved = Fingerprint(bytes);
+  std::string theirs;
+  const DiskState disk = ReadDisk(theirs);
+  switch (DecideOnSave(disk, m_tracking && saved != m_savedFingerprint)) {
+    case SaveAction::TakeTheirs:
+      // Nothing of ours would be kept by writing; the newer file is loaded.
+      Reload(theirs);
+      break;
+    case SaveAction::KeepTheirsAside:
+      if (!KeepTheirsAside(theirs, report)) return false;
+      [[fallthrough]];
+    case SaveAction::Write:
+      if (!WriteConfigurationBytes(bytes, report)) return false;
+      if (m_tracking) Remember(saved, saved);
+      break;
+  }
   // The log-on entry follows the setting as saved, and only then.
   if (UpdateRunKey(m_platform.runList, m_settings.Startup, m_platform.host.ExecutablePath()))
     return true;
