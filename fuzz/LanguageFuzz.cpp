@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadLanguage(file, twice);
   LoadLanguage(file, twice);
   for (const LanguageTexts::Entry& entry : LanguageTexts::Entries()) {
-    if (once.Text(entry.key) != twice.Text(entry.key)) Fail("a second read differs", entry.key);
-    if (!section.FindView(entry.key) && once.Text(entry.key) != entry.english)
+    if (once.Text(entry.id) != twice.Text(entry.id)) Fail("a second read differs", entry.key);
+    if (!section.FindView(entry.key) && once.Text(entry.id) != entry.english)
       Fail("a text the file lacks is not English", entry.key);
   }
   if (once.Font.Face != twice.Font.Face || once.Font.Size != twice.Font.Size)

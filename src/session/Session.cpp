@@ -136,11 +136,11 @@ bool Session::KeepTheirsAside(std::string_view bytes, FailureReport report) {
     ReportWriteFailure(kept, report);
     return false;
   }
-  const std::string message = m_texts.Text("Warning10") + "\n" + path;
+  const std::string message = m_texts.Text(TextKey::Warning10) + "\n" + path;
   if (report == FailureReport::DebuggerOutput) {
     m_platform.dialogs.LogError(message);
   } else {
-    m_platform.dialogs.Warn(m_texts.Text("Warning"), message);
+    m_platform.dialogs.Warn(m_texts.Text(TextKey::Warning), message);
   }
   return true;
 }
@@ -208,7 +208,7 @@ bool Session::ExportMenu(int menuId, const std::string& path) {
   // The export would replace every other menu and setting; the file is told by its identity,
   // whatever spelling (a relative or short name, another case) the dialog gave.
   if (SamePath(path, m_configPath) || m_platform.files.SameFile(path, m_configPath)) {
-    m_platform.dialogs.Warn(m_texts.Text("Warning"), m_texts.Text("Warning9"));
+    m_platform.dialogs.Warn(m_texts.Text(TextKey::Warning), m_texts.Text(TextKey::Warning9));
     return false;
   }
   const std::string bytes = ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId),
