@@ -38,14 +38,16 @@ target_include_directories(Tarnwick PRIVATE ${CMAKE_SOURCE_DIR}/res)
 # The generator expression keeps multi-config generators from adding a per-config folder.
 set_target_properties(Tarnwick PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
+set(TARNWICK_GLYPH_STRIPS ${CMAKE_SOURCE_DIR}/res/glyphs.bmp ${CMAKE_SOURCE_DIR}/res/glyphs20.bmp
+  ${CMAKE_SOURCE_DIR}/res/glyphs24.bmp ${CMAKE_SOURCE_DIR}/res/glyphs32.bmp)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/res/Tarnwick.rc APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_SOURCE_DIR}/res/Tarnwick.ico
   ${CMAKE_SOURCE_DIR}/res/Tarnwick.manifest
   ${CMAKE_SOURCE_DIR}/res/Glyphs.rc
-  ${CMAKE_SOURCE_DIR}/res/glyphs.bmp)
+  ${TARNWICK_GLYPH_STRIPS})
 # The Win32 tests load the glyph strip from their own executable, as the program does.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/res/Glyphs.rc APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_SOURCE_DIR}/res/glyphs.bmp)
+  ${TARNWICK_GLYPH_STRIPS})
 
 # The root list declares TARNWICK_BENCH (on by default) only after including this file.
 if(NOT DEFINED TARNWICK_BENCH OR TARNWICK_BENCH)
