@@ -5,7 +5,7 @@
 set(TARNWICK_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 target_compile_options(tarnwick_core PRIVATE ${TARNWICK_SANITIZERS} -fsanitize=fuzzer-no-link)
 
-foreach(target IN ITEMS Configuration Ini)
+foreach(target IN ITEMS Configuration Ini Language MenuFile)
   set(name tarnwick_fuzz_${target})
   string(TOLOWER ${name} name)
   add_executable(${name}

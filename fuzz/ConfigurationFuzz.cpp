@@ -24,6 +24,7 @@ std::string LoadAndSave(std::string_view bytes, const AnsiCodePage& ansi) {
   fakes::AcceptingHotkeys hotkeys;
   Session session(quiet.platform, hotkeys);
   session.LoadBytes(bytes);
+  quiet.Forget();
   return session.SavedBytes();
 }
 

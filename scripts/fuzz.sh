@@ -35,7 +35,7 @@ cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 cmake --build "$build" --parallel "$(nproc)" || exit 1
 
 failed=()
-for target in configuration ini; do
+for target in configuration ini language menufile; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus" "$build/artifacts"
   echo "==> fuzz $target for ${seconds} s"

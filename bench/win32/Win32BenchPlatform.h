@@ -40,7 +40,10 @@ class FolderHost final : public ApplicationHost {
   bool AnotherInstanceRunning() override { return false; }
   std::string ExecutablePath() override { return m_folder + "Tarnwick.exe"; }
   std::string ExecutableFolder() override { return m_folder; }
+  // The scratch folder can be written, so the settings stay in it.
+  std::string UserDataFolder() override { return m_folder; }
   void RunMessageLoop() override {}
+  bool WatchFolder(const std::string&, std::function<void()>) override { return true; }
 
  private:
   std::string m_folder;

@@ -9,6 +9,16 @@
 
 namespace tarnwick {
 
+namespace {
+
+// The folder of a file, without the trailing separator.
+std::string FolderOf(const std::string& path) {
+  const size_t separator = path.find_last_of("\\/");
+  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+}
+
+}  // namespace
+
 Application::Application(Platform& platform)
     : m_platform(platform),
       m_hotkeys(platform.hotkeys),
@@ -16,6 +26,7 @@ Application::Application(Platform& platform)
       m_activation(platform, m_session) {}
 
 Application::~Application() {
+  m_platform.host.WatchFolder({}, nullptr);
   m_addSpecial.reset();
   m_contextMenu.reset();
   m_hotkeys.SetWindow(nullptr);
@@ -43,10 +54,28 @@ void Application::Start() {
   m_addSpecial->FormCreate();
   m_activation.Attach(m_options->FormWindow(), *m_menuWindow, *m_contextMenu);
 
+  m_session.SetReloadListener([this] { Reloaded(); });
+  // Edits made by hand while the program runs are taken in; the watch is told of changes only,
+  // so it costs nothing while the folder is quiet.
+  m_platform.host.WatchFolder(FolderOf(m_session.ConfigPath()),
+                              [this] { ConfigurationFolderChanged(); });
+
   m_options->ShowAtStartIfNeeded();
   // Started here rather than on the menu window's first activation: a window shown without
   // activation would never start it.
   m_activation.StartTriggerMonitor();
+}
+
+void Application::ConfigurationFolderChanged() {
+  // An edit waiting in the item editor counts as the program's own: the save keeps both.
+  m_session.TakeOutsideChange(m_options->HasPendingEdit());
+}
+
+void Application::Reloaded() {
+  m_contextMenu->Hide();
+  m_options->SettingsReloaded();
+  m_menuWindow->ApplyDisplaySettings();
+  m_menuWindow->RefreshIfVisible();
 }
 
 void Application::CloseApplication() { m_options->FormWindow().Close(); }

@@ -40,7 +40,14 @@ class Application final : public ApplicationControl {
   void EnableActivation() override { m_activation.Enable(); }
   void ShowOptions(OptionsPage page) override;
 
+  // Something in the configuration's folder changed: another program's edit of the file is
+  // taken in when nothing of the program's own would be lost (see Session::TakeOutsideChange).
+  void ConfigurationFolderChanged();
+
  private:
+  // After a load anew: the windows show the new menus, settings and texts.
+  void Reloaded();
+
   Platform& m_platform;
   WindowHotkeys m_hotkeys;
   Session m_session;

@@ -42,13 +42,17 @@ int EntryTop(size_t index) { return kEntryHeight * static_cast<int>(index); }
 
 }  // namespace
 
-Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount) {
+Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount) {
   const Rect widths = kLayout[Part::Widths];
   const int width = std::max(widestCaption, widths.left) + widths.right;
   const int height = kEntryHeight * static_cast<int>(entryCount) + kFrame;
-  const int top = screen.height - height < at.y ? at.y - height + 1 : at.y - 1;
-  const int left = screen.width - width < at.x ? at.x - width + 1 : at.x - 1;
+  const int top = area.bottom - height < at.y ? at.y - height + 1 : at.y - 1;
+  const int left = area.right - width < at.x ? at.x - width + 1 : at.x - 1;
   return {left, top, left + width, top + height};
+}
+
+Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount) {
+  return PlaceContextMenu(at, Rect{0, 0, screen.width, screen.height}, widestCaption, entryCount);
 }
 
 Rect ContextEntryRect(size_t index, Size window) {

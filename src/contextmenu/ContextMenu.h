@@ -33,7 +33,8 @@ enum class ContextCommand {
 
 // What decides the entries of a right click.
 struct ContextMenuState {
-  Size screen;
+  Size screen;  // of the monitor the menu is on, which the room for a row or column is on
+
   Size menuWindow;
   Cell hot;  // the right-clicked cell, or none
   int rows = 1;
@@ -56,7 +57,10 @@ struct ContextEntry {
 inline constexpr int kContextEntryHeight = 20;
 
 // The window for entries whose widest caption is that many pixels, opened at a screen point:
-// down and right of it, or up and left where the screen ends, its corner on the cursor.
+// down and right of it, or up and left where the monitor (area, in screen coordinates) ends,
+// its corner on the cursor.
+Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount);
+// The same on the primary screen, whose top-left corner is 0,0.
 Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount);
 // Entry i's rectangle in a window of that size (the highlight and the caption's clip).
 Rect ContextEntryRect(size_t index, Size window);

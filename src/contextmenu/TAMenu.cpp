@@ -40,8 +40,11 @@ void TAMenu::FormCreate() {
 void TAMenu::Open(Point screen) {
   const Rect menuBounds = m_menu.Bounds();
   const ItemTable& table = m_session.Table();
+  // The menu's own monitor, for the room rules and the placement alike: on a monitor left of
+  // a taller primary, the primary's bottom edge would put entries off-screen.
+  const Rect area = m_menu.MonitorArea();
   ContextMenuState state;
-  state.screen = m_platform.screen.ScreenSize();
+  state.screen = {area.Width(), area.Height()};
   state.menuWindow = {menuBounds.Width(), menuBounds.Height()};
   state.hot = m_menu.HotCell();
   const size_t position = m_session.Menus().MenuPositionOfId(table.CurrentMenuId());
@@ -57,7 +60,7 @@ void TAMenu::Open(Point screen) {
     widest = std::max(widest, m_platform.measure.TextWidth(m_session.Texts().Font, entry.caption));
   }
   m_hover.Reset();
-  m_window->SetBounds(PlaceContextMenu(screen, state.screen, widest, m_entries.size()));
+  m_window->SetBounds(PlaceContextMenu(screen, area, widest, m_entries.size()));
   m_window->ShowNoActivate();
   m_window->Repaint();
 }

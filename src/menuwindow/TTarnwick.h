@@ -50,6 +50,7 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   int ActiveTrigger() const override { return m_activeTrigger; }
   Point Anchor() const override { return m_anchor; }
   Rect Bounds() const override { return m_window->Bounds(); }
+  Rect MonitorArea() const override { return PlacementArea(m_anchor); }
   Cell HotCell() const override;
   void RaiseToTop() override { m_window->RaiseToTop(); }
 

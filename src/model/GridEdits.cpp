@@ -50,21 +50,45 @@ void DragCell(ItemTable& table, int menuId, Cell source, Cell target) {
   }
 }
 
+// Removes every item of the menu in that row (column), also one past the grid's other count
+// (a hand-edited file), which the gap's closing would otherwise move onto another item.
+void RemoveLine(ItemTable& table, int menuId, Axis axis, int line) {
+  for (size_t position = table.Count(); position-- > 0;) {
+    const Item& item = table.At(position);
+    if (item.MenuId == menuId && (axis == Axis::Rows ? item.Row : item.Column) == line)
+      table.RemoveAt(position);
+  }
+}
+
+int Highest(const ItemTable& table, int menuId, Axis axis) {
+  int highest = -1;
+  for (const Item& item : table.Items()) {
+    if (item.MenuId == menuId)
+      highest = std::max(highest, axis == Axis::Rows ? item.Row : item.Column);
+  }
+  return highest;
+}
+
 void RemoveRow(ItemTable& table, int menuId, int row) {
-  // The column count is read anew each time, as the removals cannot change it.
-  for (int column = 0; column < table.ColumnsOf(menuId); ++column)
-    table.RemoveItemAt(column, row, menuId);
+  RemoveLine(table, menuId, Axis::Rows, row);
   CloseGap(table, menuId, Axis::Rows, row);
-  // A menu of no rows could not be shown or clicked again.
   int& rows = table.RowsOf(menuId);
-  rows = std::max(rows - 1, 1);
+  rows = std::max({rows - 1, Highest(table, menuId, Axis::Rows) + 1, 1});
 }
 
 void RemoveColumn(ItemTable& table, int menuId, int column) {
-  for (int row = 0; row < table.RowsOf(menuId); ++row) table.RemoveItemAt(column, row, menuId);
+  RemoveLine(table, menuId, Axis::Columns, column);
   CloseGap(table, menuId, Axis::Columns, column);
   int& columns = table.ColumnsOf(menuId);
-  columns = std::max(columns - 1, 1);
+  columns = std::max({columns - 1, Highest(table, menuId, Axis::Columns) + 1, 1});
+}
+
+void FitGridToItems(ItemTable& table, const MenuList& menus, int menuId) {
+  if (!menus.HasMenu(menuId)) return;
+  int& columns = table.ColumnsOf(menuId);
+  columns = std::max({columns, Highest(table, menuId, Axis::Columns) + 1, 1});
+  int& rows = table.RowsOf(menuId);
+  rows = std::max({rows, Highest(table, menuId, Axis::Rows) + 1, 1});
 }
 
 }  // namespace tarnwick

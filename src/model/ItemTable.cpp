@@ -118,6 +118,20 @@ int ItemTable::FindItemById(int itemId) const {
   return -1;
 }
 
+void ItemTable::Clear() {
+  for (const Item& item : m_items) {
+    if (item.HotkeyKey != 0) m_hotkeys.UnregisterHotkey(item.ItemId);
+  }
+  m_items.clear();
+  m_descriptions = NameSet{};
+  m_menuColumns.clear();
+  m_menuRows.clear();
+  m_currentMenuId = 0;
+  m_hotCell = Cell{};
+  m_occupancy.clear();
+  m_rowsTakenBelow.clear();
+}
+
 void ItemTable::RemoveItemAt(int column, int row, int menuId) {
   const int position = FindItemAt(column, row, menuId);
   if (position >= 0) RemoveAt(static_cast<size_t>(position));

@@ -43,6 +43,9 @@ class ItemTable {
   void AddItem(Item item);
   // Room for this many items in all, for a loader that knows how many may come.
   void Reserve(size_t count);
+  // Removes every item (their hotkeys released) and every grid size, for a load anew. Item ids
+  // go on counting, so that an id held from before names no item of the new load.
+  void Clear();
   void RemoveItemAt(int column, int row, int menuId);
   void RemoveAt(size_t position);
   // Lowest position of an item in that cell, or -1.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "model/Settings.h"
 #include "platform/Dialogs.h"
@@ -26,7 +27,13 @@ class AboutOptions {
   // the "Language" setting and the texts are read from it.
   void ChooseLanguageFile();
 
+  // The configuration file in use, which the page shows: the user can see where the settings
+  // live (beside the program, or in the application-data folder).
+  void SetSettingsPath(std::string path) { m_settingsPath = std::move(path); }
+  const std::string& SettingsPath() const { return m_settingsPath; }
+
  private:
+  std::string m_settingsPath;
   Settings& m_settings;
   Dialogs& m_dialogs;
   Shell& m_shell;

@@ -15,6 +15,8 @@ enum class Part {
   Inner,
   Icon,
   Title,
+  About4,
+  SettingsPath,
   About1,
   HomePage,
   About2,
@@ -30,6 +32,8 @@ constexpr Layout<Part> kLayout{{{
     {Part::Inner, Box(10, 10, 381, 237)},
     {Part::Icon, Box(24, 24, 32, 32)},
     {Part::Title, Box(72, 24, 0, 13)},
+    {Part::About4, Box(72, 44, 310, 13)},
+    {Part::SettingsPath, Box(72, 58, 310, 13)},
     {Part::About1, Box(72, 80, 0, 13)},
     {Part::HomePage, Box(72, 96, 0, 13)},
     {Part::About2, Box(72, 120, 0, 13)},
@@ -50,6 +54,20 @@ void Outline(Canvas& canvas, const Rect& r, Color color) {
 }
 
 }  // namespace
+
+std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::string& path,
+                    int width) {
+  if (measure.TextWidth(font, path) <= width) return path;
+  // Cut at the separators, keeping at least the file name.
+  size_t cut = 0;
+  for (;;) {
+    const size_t next = path.find('\\', cut + 1);
+    if (next == std::string::npos) return "..." + path.substr(path.find_last_of('\\') + 1);
+    const std::string shorter = "..." + path.substr(next);
+    if (measure.TextWidth(font, shorter) <= width) return shorter;
+    cut = next;
+  }
+}
 
 std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
                                   const std::string& text, int width) {
@@ -92,6 +110,7 @@ void LinkLabel::Paint(Canvas& canvas) const {
 
 AboutPage::AboutPage(const Skin& skin, AboutOptions& logic)
     : m_skin(skin),
+      m_logic(logic),
       m_homePage(skin, At(Part::HomePage), [&logic] { logic.LTarnwickHPClick(); }),
       m_feedbackPage(skin, At(Part::FeedbackPage), [&logic] { logic.LTarnwickFPClick(); }),
       m_language(
@@ -109,6 +128,7 @@ void AboutPage::UpdateTexts(const LanguageTexts& texts) {
   m_about1 = texts.Text(TextKey::About1);
   m_about2 = texts.Text(TextKey::About2);
   m_about3 = texts.Text(TextKey::About3);
+  m_about4 = texts.Text(TextKey::About4);
   m_language.SetText(texts.Text(TextKey::Language));
 }
 
@@ -124,6 +144,11 @@ void AboutPage::Paint(Canvas& canvas) const {
   panel.text = m_skin.text;
   panel.font = m_skin.font;
   Label{At(Part::Title), AboutOptions::kTitle}.Paint(canvas, panel);
+  const int pathWidth = kLayout[Part::SettingsPath].Width();
+  Label{At(Part::About4), m_about4, pathWidth}.Paint(canvas, panel);
+  Label{At(Part::SettingsPath),
+        FitPath(m_skin.measure, m_skin.font, m_logic.SettingsPath(), pathWidth), pathWidth}
+      .Paint(canvas, panel);
   Label{At(Part::About1), m_about1}.Paint(canvas, panel);
   Label{At(Part::About2), m_about2}.Paint(canvas, panel);
   const Rect notice = Place(Part::Notice);

@@ -44,9 +44,11 @@ class AboutPage final : public OptionsPageView {
 
  private:
   const Skin& m_skin;
+  const AboutOptions& m_logic;
   std::string m_about1;
   std::string m_about2;
   std::string m_about3;
+  std::string m_about4;
   LinkLabel m_homePage;
   LinkLabel m_feedbackPage;
   LinkLabel m_language;
@@ -57,5 +59,9 @@ class AboutPage final : public OptionsPageView {
 // (a single word wider than that stands alone on its line).
 std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
                                   const std::string& text, int width);
+
+// A path at most width pixels wide: its start is given up first ("...\\Tarnwick\\Tarnwick.ini"),
+// as the end names the file.
+std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::string& path, int width);
 
 }  // namespace tarnwick

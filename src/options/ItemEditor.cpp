@@ -18,6 +18,10 @@ constexpr int kBuiltInPictureLimit = kGlyphCount - 1;
 constexpr size_t kShortestPathForDialog = 3;
 constexpr size_t kShortestPathForDefaultIcon = 2;
 
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
 // Sets a text; false when it was that already.
 bool Change(std::string& field, const std::string& text) {
   if (field == text) return false;
@@ -97,9 +101,16 @@ bool ItemEditor::CommitItemEditor() {
   if (!m_dirty) return true;
   // A free cell still showing the marker has nothing to store; the edit stays pending.
   if (LoadedFreeCell() && EqualsIgnoreCase(m_texts.programFile, kFreeCellMarker)) return true;
-  if (m_texts.description.empty()) {
-    const LanguageTexts& texts = m_session.Texts();
+  const LanguageTexts& texts = m_session.Texts();
+  // Blanks alone would name the item's section with nothing the file can hold.
+  if (IsBlank(m_texts.description)) {
     m_dialogs.Warn(texts.Text(TextKey::Warning), texts.Text(TextKey::Warning1));
+    return false;
+  }
+  // The save leaves out every item whose program file is exactly the marker: stored so, the
+  // item would be gone after the next save. The page keeps the edit for the user to mend.
+  if (m_texts.programFile == kFreeCellMarker) {
+    m_dialogs.Warn(texts.Text(TextKey::Warning), texts.Text(TextKey::Warning8));
     return false;
   }
   ItemTable& table = m_session.Table();

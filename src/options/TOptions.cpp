@@ -204,12 +204,34 @@ void TOptions::SettingsLoaded() {
   m_itemEditor.ResetCell();
   m_display.LoadColors();
   m_popup.Load();
+  m_about.SetSettingsPath(m_session.ConfigPath());
   UpdateSkin();
   UpdateTexts();
   ToViews([](OptionsPageView& view) {
     view.Reload();
     return false;
   });
+}
+
+void TOptions::SettingsReloaded() {
+  // The editor stays on its cell while its menu is there; the page shows the cell as loaded.
+  const EditorCell cell = m_itemEditor.EditedCell();
+  if (m_session.Menus().HasMenu(cell.menuId)) {
+    m_itemEditor.EditCell(cell);
+  } else {
+    m_itemEditor.ResetCell();
+    m_itemEditor.FillItemEditor();
+  }
+  m_display.LoadColors();
+  m_popup.Load();
+  m_about.SetSettingsPath(m_session.ConfigPath());
+  UpdateSkin();
+  UpdateTexts();
+  ToViews([](OptionsPageView& view) {
+    view.Reload();
+    return false;
+  });
+  Repaint(true);
 }
 
 void TOptions::ShowAtStartIfNeeded() {

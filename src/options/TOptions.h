@@ -57,6 +57,11 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   void FormCreate();
   // The settings are loaded: the pages take what they hold from them.
   void SettingsLoaded();
+  // The configuration was loaded anew: every page shows the new state, the item editor stays
+  // on its cell when its menu is still there.
+  void SettingsReloaded();
+  // The item editor holds an edit not yet stored.
+  bool HasPendingEdit() const { return m_itemEditor.Dirty(); }
   // The window that Apply hands the colours and the font to, and that the item editor adds
   // items from files through.
   void AttachMenuWindow(MenuWindowControl& menu);

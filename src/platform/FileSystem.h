@@ -46,6 +46,11 @@ class FileSystem {
   // read-only target is refused.
   virtual bool Replace(const std::string& source, const std::string& target) = 0;
   virtual bool Remove(const std::string& path) = 0;
+  // Both paths name one existing file, however they are spelt (case, a relative or short
+  // name, a link): the same file on the same volume.
+  virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+  // Creates a folder whose parent exists; true also when it is there already.
+  virtual bool CreateFolder(const std::string& path) = 0;
 
   // Why the last call that failed failed, in the system's words ("Access is denied.").
   virtual std::string LastError() const = 0;

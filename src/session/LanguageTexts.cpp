@@ -19,6 +19,7 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
      "Tarnwick is free to use and to pass on, unchanged and free of charge. It comes with no "
      "warranty of any kind.",
      Kind::Current},
+    {TextKey::About4, "About4", "Settings and menus are kept in:", Kind::Current},
     {TextKey::General, "General", "General", Kind::Current},
     {TextKey::Display, "Display", "Display", Kind::Current},
     {TextKey::Popup, "Popup", "Popup", Kind::Current},
@@ -110,6 +111,18 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {TextKey::Warning5, "Warning5", "Are you sure to remove this item?", Kind::Fixed},
     {TextKey::Warning6, "Warning6", "Are you sure to remove this row?", Kind::Fixed},
     {TextKey::Warning7, "Warning7", "Are you sure to remove this column?", Kind::Fixed},
+    {TextKey::Warning8, "Warning8",
+     "The program file \"Empty\" marks a free cell, and an item with it would not be saved. "
+     "Type another program file, or remove the item from the menu.",
+     Kind::Fixed},
+    {TextKey::Warning9, "Warning9",
+     "Nothing was exported: the file chosen holds Tarnwick's own settings and menus, which the "
+     "exported menu would replace. Choose another file.",
+     Kind::Fixed},
+    {TextKey::Warning10, "Warning10",
+     "Another program changed the settings file while Tarnwick had changes of its own. Tarnwick "
+     "saved its own version; the other version is kept in this file:",
+     Kind::Fixed},
 });
 
 constexpr bool InKeyOrder() {

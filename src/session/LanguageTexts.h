@@ -20,6 +20,7 @@ enum class TextKey : uint8_t {
   About1,
   About2,
   About3,
+  About4,
   General,
   Display,
   Popup,
@@ -108,6 +109,9 @@ enum class TextKey : uint8_t {
   Warning5,
   Warning6,
   Warning7,
+  Warning8,
+  Warning9,
+  Warning10,
   Count
 };
 

@@ -1,18 +1,30 @@
 #include "session/Session.h"
 
 #include <algorithm>
+#include <ctime>
 
+#include "model/GridEdits.h"
 #include "model/Text.h"
 #include "session/LanguageFile.h"
 #include "session/RunAtLogOn.h"
 #include "storage/AtomicFile.h"
 #include "storage/Configuration.h"
+#include "storage/ConfigurationLocation.h"
 #include "storage/IniFile.h"
 #include "storage/TextEncoding.h"
 
 namespace tarnwick {
 
 namespace {
+
+// The local time as a file name may hold it: "2026-12-13 04-05-06".
+std::string CurrentLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  char text[32] = {};
+  if (const std::tm* local = std::localtime(&now))
+    std::strftime(text, sizeof text, "%Y-%m-%d %H-%M-%S", local);
+  return text;
+}
 
 // Whether two full paths name the same file as Windows matches names: letters without regard
 // to case, and either separator.
@@ -27,7 +39,8 @@ bool SamePath(std::string a, std::string b) {
 Session::Session(Platform& platform, HotkeyBinder& hotkeys)
     : m_platform(platform),
       m_hotkeys(hotkeys),
-      m_configPath(platform.host.ExecutableFolder() + kConfigFileName),
+      m_configPath(ChooseConfigurationPath(platform.files, platform.host.ExecutableFolder(),
+                                           platform.host.UserDataFolder())),
       m_file(platform.files, m_configPath),
       m_icons(platform.icons),
       m_table(m_menus, m_icons, hotkeys) {}
@@ -56,12 +69,81 @@ bool Session::WriteConfigurationBytes(std::string_view bytes, FailureReport repo
 }
 
 void Session::Load(const FontSpec& windowFont) {
+  m_windowFont = windowFont;
   std::string bytes = ReadConfigurationBytes();
   IniFile file = IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage));
   const bool hadBytes = !bytes.empty();
+  const bool exists = hadBytes || m_platform.files.FileExists(m_configPath);
+  const std::optional<uint64_t> disk =
+      exists ? std::optional<uint64_t>(Fingerprint(bytes)) : std::nullopt;
   // Only the parsed text is needed from here on; the file's bytes go before the items come.
   std::string().swap(bytes);
   LoadParsed(file, hadBytes, windowFont);
+  Remember(disk, Fingerprint(SavedBytes()));
+}
+
+void Session::Remember(std::optional<uint64_t> diskFingerprint, uint64_t savedFingerprint) {
+  m_tracking = true;
+  m_diskFingerprint = diskFingerprint;
+  m_savedFingerprint = savedFingerprint;
+}
+
+bool Session::HasOwnChange() const {
+  return m_tracking && Fingerprint(SavedBytes()) != m_savedFingerprint;
+}
+
+DiskState Session::ReadDisk(std::string& bytes) {
+  if (!m_tracking) return DiskState::Ours;
+  std::optional<std::string> read = m_platform.files.ReadWhole(m_configPath);
+  if (!read) {
+    if (!m_platform.files.FileExists(m_configPath)) return DiskState::Gone;
+    return DiskState::Unreadable;
+  }
+  if (m_diskFingerprint && Fingerprint(*read) == *m_diskFingerprint) return DiskState::Ours;
+  bytes = std::move(*read);
+  if (bytes.empty() || !HasKnownSection(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage))))
+    return DiskState::Unusable;
+  return DiskState::Changed;
+}
+
+bool Session::TakeOutsideChange(bool pendingEdit) {
+  std::string theirs;
+  const DiskState disk = ReadDisk(theirs);
+  if (disk == DiskState::Ours) return false;
+  if (DecideOnChange(disk, pendingEdit || HasOwnChange()) != ChangeAction::Reload) return false;
+  Reload(theirs);
+  return true;
+}
+
+void Session::Reload(std::string_view bytes) {
+  const int shown = m_table.CurrentMenuId();
+  // Every item goes, its hotkey with it, and the loaders start as at the program's start.
+  m_table.Clear();
+  m_settings = Settings{};
+  m_texts.Clear();
+  LoadParsed(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage)), !bytes.empty(),
+             m_windowFont);
+  // The menu shown stays when it is still there.
+  m_table.SetCurrentMenu(m_menus.HasMenu(shown) || m_menus.MenuIds.empty() ? shown
+                                                                           : m_menus.MenuIds[0]);
+  Remember(Fingerprint(bytes), Fingerprint(SavedBytes()));
+  if (m_reloaded) m_reloaded();
+}
+
+bool Session::KeepTheirsAside(std::string_view bytes, FailureReport report) {
+  const std::string path = m_file.AsidePath(CurrentLocalTime());
+  const WriteResult kept = WriteFileAtomically(m_platform.files, path, bytes);
+  if (!kept) {
+    ReportWriteFailure(kept, report);
+    return false;
+  }
+  const std::string message = m_texts.Text(TextKey::Warning10) + "\n" + path;
+  if (report == FailureReport::DebuggerOutput) {
+    m_platform.dialogs.LogError(message);
+  } else {
+    m_platform.dialogs.Warn(m_texts.Text(TextKey::Warning), message);
+  }
+  return true;
 }
 
 void Session::LoadBytes(std::string_view bytes, const FontSpec& windowFont) {
@@ -133,7 +215,23 @@ void Session::LoadLanguage() {
 }
 
 bool Session::Save(FailureReport report) {
-  if (!WriteConfigurationBytes(SavedBytes(), report)) return false;
+  const std::string bytes = SavedBytes();
+  const uint64_t saved = Fingerprint(bytes);
+  std::string theirs;
+  const DiskState disk = ReadDisk(theirs);
+  switch (DecideOnSave(disk, m_tracking && saved != m_savedFingerprint)) {
+    case SaveAction::TakeTheirs:
+      // Nothing of ours would be kept by writing; the newer file is loaded.
+      Reload(theirs);
+      break;
+    case SaveAction::KeepTheirsAside:
+      if (!KeepTheirsAside(theirs, report)) return false;
+      [[fallthrough]];
+    case SaveAction::Write:
+      if (!WriteConfigurationBytes(bytes, report)) return false;
+      if (m_tracking) Remember(saved, saved);
+      break;
+  }
   // The log-on entry follows the setting as saved, and only then.
   if (UpdateRunKey(m_platform.runList, m_settings.Startup, m_platform.host.ExecutablePath()))
     return true;
@@ -146,7 +244,12 @@ std::string Session::SavedBytes() const {
 }
 
 bool Session::ExportMenu(int menuId, const std::string& path) {
-  if (SamePath(path, m_configPath)) return false;
+  // The export would replace every other menu and setting; the file is told by its identity,
+  // whatever spelling (a relative or short name, another case) the dialog gave.
+  if (SamePath(path, m_configPath) || m_platform.files.SameFile(path, m_configPath)) {
+    m_platform.dialogs.Warn(m_texts.Text(TextKey::Warning), m_texts.Text(TextKey::Warning9));
+    return false;
+  }
   const std::string bytes = ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId),
                                               m_table.RowsOf(menuId), m_platform.codePage);
   const WriteResult result = WriteFileAtomically(m_platform.files, path, bytes);
@@ -177,17 +280,8 @@ void Session::FillImportedMenu(int menuId, const ImportedMenu& menu) {
     m_table.AddItem(std::move(item));
   }
   // AddItem grows the rows for a full column, but a file may place items past its own grid
-  // size, and a menu that was not empty may hold items past it too: no item is left out of
-  // reach.
-  int columns = m_table.ColumnsOf(menuId);
-  int rows = m_table.RowsOf(menuId);
-  for (const Item& item : m_table.Items()) {
-    if (item.MenuId != menuId) continue;
-    columns = std::max(columns, item.Column + 1);
-    rows = std::max(rows, item.Row + 1);
-  }
-  m_table.ColumnsOf(menuId) = columns;
-  m_table.RowsOf(menuId) = rows;
+  // size, or give a size below 1: no item is left out of reach.
+  FitGridToItems(m_table, m_menus, menuId);
 }
 
 }  // namespace tarnwick

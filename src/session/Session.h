@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "session/LanguageTexts.h"
 #include "session/SharedIcons.h"
 #include "storage/ConfigurationFile.h"
+#include "storage/ConfigurationSync.h"
 #include "storage/IniFile.h"
 #include "storage/MenuExchange.h"
 
@@ -47,7 +50,22 @@ class Session {
   // entry in line with "Startup". On failure the report names the file or folder that refused
   // and the system's reason (the previous file stays as it was), or the entry that could not
   // be written, and false is returned.
+  // After a Load, another program's change to the file is never written over: with no change
+  // of the session's own the other file is loaded instead of written, and when both changed it
+  // is first kept beside the configuration under a name with the time, which the report names.
   bool Save(FailureReport report = FailureReport::Box);
+
+  // The configuration's folder changed: when another program wrote the file and the session
+  // (or, by pendingEdit, a window) has no change of its own since its last load or save, the
+  // file is loaded again. True when it was.
+  bool TakeOutsideChange(bool pendingEdit = false);
+  // Runs after every load anew, for the windows to follow.
+  void SetReloadListener(std::function<void()> reloaded) { m_reloaded = std::move(reloaded); }
+  // The session's state differs from the one it last loaded or saved.
+  bool HasOwnChange() const;
+  // What the file on the disk is now next to the last load or save; bytes get its contents
+  // when another program changed it.
+  DiskState ReadDisk(std::string& bytes);
   // Reads the language file the "Language" setting names (or Language.ini beside the
   // executable) into the texts; a missing file leaves English.
   void LoadLanguage();
@@ -56,7 +74,7 @@ class Session {
   std::string SavedBytes() const;
 
   // Writes one menu to a file of its own, atomically. False when nothing was written: the
-  // path is the live configuration file (taken as a cancel, without a message: writing there
+  // path is the live configuration file, however spelt (refused with a message: writing there
   // would throw away every other menu and setting) or the write failed (reported as a failed
   // save is, "Unable to write to <path>: <reason>").
   bool ExportMenu(int menuId, const std::string& path);
@@ -97,6 +115,13 @@ class Session {
   // The parsed file, which is released when the load is done.
   void LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& windowFont);
   bool WriteConfigurationBytes(std::string_view bytes, FailureReport report);
+  // Loads another program's version of the file in place of the session's state.
+  void Reload(std::string_view bytes);
+  // Keeps another program's version beside the configuration, under a name with the time;
+  // false, after a report, when it could not be written.
+  bool KeepTheirsAside(std::string_view bytes, FailureReport report);
+  // The file's bytes and the session's state as they now agree: after a load or a save.
+  void Remember(std::optional<uint64_t> diskFingerprint, uint64_t savedFingerprint);
   void ReportFailure(const std::string& message, FailureReport report);
   void ReportWriteFailure(const WriteResult& result, FailureReport report);
 
@@ -113,6 +138,14 @@ class Session {
   SharedIcons m_icons;  // before the table, which adds its items' icons through it
   ItemTable m_table;
   bool m_showOptionsAtStart = true;
+
+  // What the file and the state were at the last load or save; unset until a Load, so that a
+  // session loaded from bytes writes as it always did.
+  bool m_tracking = false;
+  std::optional<uint64_t> m_diskFingerprint;  // none: there was no file
+  uint64_t m_savedFingerprint = 0;
+  FontSpec m_windowFont;
+  std::function<void()> m_reloaded;
 };
 
 }  // namespace tarnwick

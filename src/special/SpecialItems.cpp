@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/GridEdits.h"
 #include "model/Names.h"
 #include "model/Numbers.h"
 
@@ -59,8 +60,9 @@ void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialReque
     case SpecialKind::NewRow: {
       // Rows and columns belong to the dialog's menu; a menu id that names none grows nothing.
       if (!menus.HasMenu(request.menuId)) break;
-      int& rows = table.RowsOf(request.menuId);
-      rows = std::max(rows + CountOf(request.parameter1, 0), 1);
+      // Fewer rows never leave an item out of reach.
+      table.RowsOf(request.menuId) += CountOf(request.parameter1, 0);
+      FitGridToItems(table, menus, request.menuId);
       break;
     }
     case SpecialKind::NewColumn: {

@@ -58,6 +58,19 @@ std::string ConfigurationFile::Read() {
   return newestBytes;
 }
 
+std::string ConfigurationFile::AsidePath(const std::string& time) {
+  const size_t dot = m_path.find_last_of('.');
+  const size_t separator = m_path.find_last_of("\\/");
+  const bool hasExtension =
+      dot != std::string::npos && (separator == std::string::npos || dot > separator);
+  const std::string stem = m_path.substr(0, hasExtension ? dot : m_path.size()) + " " + time;
+  const std::string extension = hasExtension ? m_path.substr(dot) : ".ini";
+  std::string path = stem + extension;
+  for (int number = 2; m_files.FileOrFolderExists(path); ++number)
+    path = stem + " (" + std::to_string(number) + ")" + extension;
+  return path;
+}
+
 WriteResult ConfigurationFile::Save(std::string_view bytes) {
   const std::optional<std::string> previous = m_files.ReadWhole(m_path);
   if (!previous && m_files.FileExists(m_path))

@@ -16,6 +16,9 @@ class ConfigurationFile {
 
   const std::string& Path() const { return m_path; }
   std::string BackupPath() const { return m_path + ".bak"; }
+  // A free name beside the file for another program's version of it, with the time given
+  // ("Tarnwick 2026-12-13 04-05-06.ini"): unlike the backup, no later save replaces it.
+  std::string AsidePath(const std::string& time);
 
   // The bytes to load. When the file is missing or empty but a save of ours was cut off after
   // its temporary file was complete, the newest such file is loaded and takes the file's place.

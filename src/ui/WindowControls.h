@@ -34,6 +34,9 @@ class MenuWindowControl {
   // Screen point the last trigger placed the menu at.
   virtual Point Anchor() const = 0;
   virtual Rect Bounds() const = 0;
+  // The screen area the menu is placed in: the primary screen, or with "All Monitors" the
+  // monitor it was opened on. What belongs to the menu (its context menu) goes there too.
+  virtual Rect MonitorArea() const = 0;
   virtual Cell HotCell() const = 0;
   virtual void RaiseToTop() = 0;
   // Makes an item of a file and adds it at the first free cell of the column at or above

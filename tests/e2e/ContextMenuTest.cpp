@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
+#include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -483,6 +485,82 @@ TEST_F(OptionsWindowTest, ABackgroundColourAppliedRecoloursThePoppedUpMenu) {
       2s);
   const RECT r = WindowRect(m_menu);
   EXPECT_TRUE(recoloured) << std::hex << ScreenPixel(r.left + 30, r.top + 10);
+}
+
+// Files of the folder named like the copy a save keeps of another program's version.
+std::vector<std::filesystem::path> AsideCopies(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::wstring name = entry.path().filename().wstring();
+    if (name.starts_with(L"Tarnwick 2") && name.ends_with(L".ini")) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// An item added to Tarnwick.ini in a text editor while the program runs shows in the menu
+// within two seconds, and the save at the exit keeps it.
+TEST_F(ContextMenuTest, AnItemAddedByHandWhileRunningShowsAndSurvivesTheExit) {
+  WriteIni(Configuration(true));
+  m_app = &Launch();
+  m_menu = m_app->WaitForWindow(kMenuWindowClass);
+  ASSERT_NE(m_menu, nullptr);
+  // Resting in its corner: the start-up, and the watch, are done.
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(m_menu); }, kStartTimeout));
+  Sleep(300);
+  const std::string edited =
+      Configuration(true) + "[C]\r\nExec=C:\\c.exe\r\nIcon=-1\r\nColumn=0\r\nRow=3\r\nType=0\r\n";
+  ASSERT_TRUE(WriteFileBytes(IniPath(), edited));
+  const auto written = std::chrono::steady_clock::now();
+  const SIZE screen = ScreenSize();
+  ASSERT_TRUE(PushCursorTo(screen.cx - 1, screen.cy - 1));
+  // Four rows: the new item's row above the three of the file.
+  const bool shown = WaitUntil(
+      [&] {
+        const RECT r = WindowRect(m_menu);
+        return IsOnScreen(m_menu) && r.bottom - r.top == HeightOfRows(4);
+      },
+      2s);
+  const auto after =
+      std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - written);
+  EXPECT_TRUE(shown) << "menu height " << WindowRect(m_menu).bottom - WindowRect(m_menu).top;
+  std::printf("hand edit shown in the menu after %lld ms\n", static_cast<long long>(after.count()));
+  ParkCursorAtCentre();
+  EXPECT_EQ(m_app->Close(), std::optional<DWORD>(0));
+  const std::string saved = ReadIni().value_or("");
+  EXPECT_TRUE(HasSection(saved, "C")) << saved;
+  EXPECT_TRUE(AsideCopies(Folder()).empty());
+}
+
+// A hand edit while the program has a change of its own: the exit saves the program's version
+// and keeps the other one beside it, and says so once, naming that file.
+TEST_F(ContextMenuTest, AHandEditAndAChangeOfTheProgramsOwnBothSurvive) {
+  HWND context = OpenOnRow(0, true);
+  ASSERT_NE(context, nullptr);
+  ChooseContextEntry(context, L"Add Column");
+  ParkCursorAtCentre();
+  const std::string theirs =
+      Configuration(true) + "[C]\r\nExec=C:\\c.exe\r\nIcon=-1\r\nColumn=0\r\nRow=2\r\nType=0\r\n";
+  ASSERT_TRUE(WriteFileBytes(IniPath(), theirs));
+  Sleep(1000);  // the watch sees the change and leaves the program's own alone
+
+  const HWND options = m_app->WaitForWindow(kOptionsWindowClass);
+  ASSERT_NE(options, nullptr);
+  PostMessageW(options, WM_CLOSE, 0, 0);
+  const HWND box = WaitForDialog(kStartTimeout);
+  ASSERT_NE(box, nullptr) << "no message";
+  wchar_t text[2048] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, static_cast<int>(std::size(text)));
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  EXPECT_EQ(m_app->WaitForExit(), std::optional<DWORD>(0));
+
+  const std::string saved = ReadIni().value_or("");
+  EXPECT_NE(saved.find("[Menu Column]\r\nTarnwick=2\r\n"), std::string::npos)
+      << "the program's change: " << saved;
+  const std::vector<std::filesystem::path> aside = AsideCopies(Folder());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(aside[0]), std::optional<std::string>(theirs)) << "the hand edit";
+  EXPECT_NE(std::wstring(text).find(aside[0].wstring()), std::wstring::npos)
+      << "the message names the file";
 }
 
 }  // namespace

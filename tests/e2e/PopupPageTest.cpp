@@ -148,5 +148,46 @@ TEST_F(PopupPageTest, AMenuExportedAndImportedBackBecomesASecondMenuWithTheSameI
   }
 }
 
+// Exporting a menu onto the configuration file itself, after confirming the replacement, is
+// refused with a message that says why, and the file is left as it was.
+TEST_F(PopupPageTest, AnExportOntoTheLiveConfigurationIsRefusedWithAMessage) {
+  HWND options = OpenPopupPage();
+  ASSERT_NE(options, nullptr);
+  const std::string before = ReadIni().value_or("");
+  ClickAt(kExportMenu, options);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::vector<HWND> dialogs = TopLevelWindowsOf(m_app->Pid(), L"#32770");
+        dialog = dialogs.empty() ? nullptr : dialogs.front();
+        return dialog != nullptr && IsShown(dialog);
+      },
+      kFileDialogTimeout));
+  SetDlgItemTextW(dialog, 1148, IniPath().wstring().c_str());
+  PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  // The dialog asks whether to replace the file (Yes), then the program says why it did not.
+  std::wstring message;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        for (HWND box : TopLevelWindowsOf(m_app->Pid(), L"#32770")) {
+          if (!IsShown(box) || GetDlgItem(box, 0xFFFF) == nullptr) continue;
+          wchar_t text[1024] = {};
+          GetDlgItemTextW(box, 0xFFFF, text, static_cast<int>(std::size(text)));
+          if (std::wstring(text).find(L"Nothing was exported") != std::wstring::npos) {
+            message = text;
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return true;
+          }
+          if (GetDlgItem(box, IDYES) != nullptr)
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+        }
+        return false;
+      },
+      kFileDialogTimeout, 100ms))
+      << "no message";
+  EXPECT_NE(message.find(L"settings"), std::wstring::npos) << "says why";
+  EXPECT_EQ(ReadIni(), std::optional<std::string>(before));
+}
+
 }  // namespace
 }  // namespace tarnwick::e2e

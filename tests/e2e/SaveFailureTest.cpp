@@ -4,6 +4,8 @@
 // normally once the box is dismissed.
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <string>
 
 #include "e2e/Harness.h"
@@ -89,18 +91,25 @@ bool CanCreateFileIn(const std::filesystem::path& folder) {
 }
 
 // While it lives, nobody can add a file to the folder, not even root (the test runs as root,
-// for whom permission bits mean nothing): the folder is marked immutable (chattr +i).
+// for whom permission bits mean nothing): the folder is marked immutable (chattr +i). Where
+// chattr is refused (a user without the capability, a file system without the flag), the
+// folder's write permission is taken away instead (chmod a-w), which holds for anyone but root.
 class UnwritableFolder {
  public:
   explicit UnwritableFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {
     m_unixPath = UnixPathOf(m_folder);
-    if (!m_unixPath || !StartUnixProgram(L"Z:\\usr\\bin\\chattr +i \"" + Wide(*m_unixPath) + L"\""))
-      return;
-    m_active = WaitUntil([&] { return !CanCreateFileIn(m_folder); }, 5s, 50ms);
+    if (!m_unixPath) return;
+    const std::wstring quoted = L" \"" + Wide(*m_unixPath) + L"\"";
+    if (StartUnixProgram(L"Z:\\usr\\bin\\chattr +i" + quoted))
+      m_active = WaitUntil([&] { return !CanCreateFileIn(m_folder); }, 5s, 50ms);
+    if (!m_active && StartUnixProgram(L"Z:\\bin\\chmod a-w" + quoted))
+      m_active = WaitUntil([&] { return !CanCreateFileIn(m_folder); }, 5s, 50ms);
   }
   ~UnwritableFolder() {
     if (!m_unixPath) return;
-    StartUnixProgram(L"Z:\\usr\\bin\\chattr -i \"" + Wide(*m_unixPath) + L"\"");
+    const std::wstring quoted = L" \"" + Wide(*m_unixPath) + L"\"";
+    StartUnixProgram(L"Z:\\usr\\bin\\chattr -i" + quoted);
+    StartUnixProgram(L"Z:\\bin\\chmod u+w" + quoted);
     WaitUntil([&] { return CanCreateFileIn(m_folder); }, 5s, 50ms);
   }
   UnwritableFolder(const UnwritableFolder&) = delete;
@@ -163,6 +172,41 @@ TEST_F(SaveFailureTest, AFolderThatTakesNoNewFileIsReportedAndTheFileKept) {
   }
   EXPECT_EQ(ReadIni(), std::optional<std::string>(kOriginal));
   EXPECT_TRUE(Leftovers(Folder()).empty());
+}
+
+// The user's application-data folder of the prefix, as the program finds it.
+std::filesystem::path ApplicationData() {
+  wchar_t path[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path);
+  return path;
+}
+
+// Started from a folder that takes no new file (under Program Files, a locked stick), the
+// program keeps its settings in the user's application data, starting from the file beside
+// it, and its exit saves there without an error box.
+TEST_F(SaveFailureTest, AFolderThatCannotBeWrittenKeepsTheSettingsInApplicationData) {
+  WriteIni(kOriginal);
+  const std::filesystem::path data = ApplicationData() / L"Tarnwick" / L"Tarnwick.ini";
+  std::error_code ignored;
+  std::filesystem::remove(data, ignored);
+  {
+    const UnwritableFolder locked(Folder());
+    if (!locked.Active()) GTEST_SKIP() << "neither chattr nor chmod can lock " << Folder().string();
+    TarnwickProcess& app = Launch();
+    const HWND options = app.WaitForWindow(kOptionsWindowClass);
+    ASSERT_NE(options, nullptr);
+    // Seeded from the file beside the executable at the start.
+    EXPECT_EQ(ReadFileBytes(data), std::optional<std::string>(kOriginal));
+    PostMessageW(options, WM_CLOSE, 0, 0);
+    // An error box would hold the exit up.
+    EXPECT_EQ(app.WaitForExit(), std::optional<DWORD>(0))
+        << "no exit: " << TopLevelWindowsOf(app.Pid(), L"#32770").size() << " boxes";
+  }
+  EXPECT_EQ(ReadIni(), std::optional<std::string>(kOriginal)) << "the portable file is untouched";
+  const std::string saved = ReadFileBytes(data).value_or("");
+  EXPECT_NE(saved.find("[Notepad]\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("Added by hand"), std::string::npos) << "written by the save: " << saved;
+  std::filesystem::remove(data, ignored);
 }
 
 }  // namespace

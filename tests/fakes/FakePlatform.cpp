@@ -31,9 +31,28 @@ std::vector<FileSystem::FileInfo> FakeFileSystem::FilesStartingWith(const std::s
   return found;
 }
 
+bool FakeFileSystem::SameFile(const std::string& a, const std::string& b) {
+  const auto named = [this](const std::string& path) {
+    const auto alias = aliases.find(path);
+    return alias == aliases.end() ? path : alias->second;
+  };
+  return files.contains(named(a)) && named(a) == named(b);
+}
+
+bool FakeFileSystem::CreateFolder(const std::string& path) {
+  if (folders.contains(path)) return true;
+  const size_t separator = path.find_last_of('\\', path.size() - 2);
+  if (separator != std::string::npos && readOnlyFolders.contains(path.substr(0, separator + 1)))
+    return Fail("Access is denied.");
+  folders.insert(path);
+  return true;
+}
+
 std::optional<FileSystem::Handle> FakeFileSystem::CreateTempBeside(const std::string& targetPath,
                                                                    std::string& tempPath) {
-  if (failStep == Step::Create) {
+  const size_t separator = targetPath.find_last_of('\\');
+  if (failStep == Step::Create || (separator != std::string::npos &&
+                                   readOnlyFolders.contains(targetPath.substr(0, separator + 1)))) {
     Fail("Access is denied.");
     return std::nullopt;
   }

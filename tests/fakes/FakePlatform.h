@@ -45,6 +45,12 @@ class FakeFileSystem final : public FileSystem {
   bool Close(Handle file) override;
   bool Replace(const std::string& source, const std::string& target) override;
   bool Remove(const std::string& path) override;
+  // Other spellings of a file's path (a short name, another case), by the path they name.
+  std::map<std::string, std::string> aliases;
+  bool SameFile(const std::string& a, const std::string& b) override;
+  // Folders where nothing can be created (a read-only stick, Program Files).
+  std::set<std::string> readOnlyFolders;
+  bool CreateFolder(const std::string& path) override;
   std::string LastError() const override { return m_lastError; }
 
   size_t OpenHandles() const { return m_open.size(); }
@@ -486,6 +492,19 @@ class FakeHost final : public ApplicationHost {
   void RunMessageLoop() override {
     ++loopRuns;
     if (whileRunning) whileRunning();
+  }
+  std::string userData = "C:\\Users\\Me\\AppData\\Roaming\\";
+  std::string UserDataFolder() override { return userData; }
+  // The folder watched and what a change there runs; FolderChanged() stands for the system.
+  std::string watchedFolder;
+  std::function<void()> watchChanged;
+  bool WatchFolder(const std::string& folder, std::function<void()> changed) override {
+    watchedFolder = folder;
+    watchChanged = std::move(changed);
+    return true;
+  }
+  void FolderChanged() {
+    if (watchChanged) watchChanged();
   }
 };
 

@@ -43,6 +43,9 @@ class QuietPlatform {
                  m_fake.tray,   m_fake.shortcuts, m_fake.runList} {}
   QuietPlatform(const QuietPlatform&) = delete;
   QuietPlatform& operator=(const QuietPlatform&) = delete;
+  // Forgets what the file system recorded (a session probes its folder), so that a platform
+  // kept for millions of runs does not grow.
+  void Forget() { m_fake.files.removed.clear(); }
 
  private:
   FakePlatform m_fake;

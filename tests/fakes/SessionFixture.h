@@ -31,6 +31,7 @@ class FakeMenuWindow final : public MenuWindowControl {
   int ActiveTrigger() const override { return -1; }
   Point Anchor() const override { return {}; }
   Rect Bounds() const override { return {}; }
+  Rect MonitorArea() const override { return {}; }
   Cell HotCell() const override { return {}; }
   void RaiseToTop() override {}
   void AddItemFromFile(const std::string& path, int column, int row, int menuId) override {

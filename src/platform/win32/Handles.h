@@ -20,6 +20,13 @@ struct FileHandleTraits {
   static void Close(Value handle) noexcept { ::CloseHandle(handle); }
 };
 
+// FindFirstChangeNotificationW returns INVALID_HANDLE_VALUE and needs its own close.
+struct ChangeNotificationTraits {
+  using Value = HANDLE;
+  static Value Invalid() noexcept { return INVALID_HANDLE_VALUE; }
+  static void Close(Value handle) noexcept { ::FindCloseChangeNotification(handle); }
+};
+
 struct WindowTraits {
   using Value = HWND;
   static Value Invalid() noexcept { return nullptr; }
@@ -50,6 +57,7 @@ struct MemoryDcTraits {
 
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
+using UniqueChangeNotification = UniqueHandle<ChangeNotificationTraits>;
 using UniqueHwnd = UniqueHandle<WindowTraits>;
 template <typename T>
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits<T>>;

@@ -1,5 +1,7 @@
 #include "platform/win32/Win32ApplicationHost.h"
 
+#include <shlobj.h>
+
 #include <utility>
 
 #include "platform/win32/Unicode.h"
@@ -44,10 +46,50 @@ std::string Win32ApplicationHost::ExecutablePath() {
   return Narrow(path);
 }
 
-void Win32ApplicationHost::RunMessageLoop() {
+std::string Win32ApplicationHost::UserDataFolder() {
+  wchar_t path[MAX_PATH] = {};
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)) ||
+      path[0] == L'\0') {
+    return {};
+  }
+  std::string folder = Narrow(path);
+  if (folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+namespace {
+
+// An editor writes a file in several steps; the change is told once they are over.
+constexpr LONGLONG kQuietTime100ns = 250LL * 10000;
+
+}  // namespace
+
+bool Win32ApplicationHost::WatchFolder(const std::string& folder, std::function<void()> changed) {
+  m_change.Reset();
+  m_quiet.Reset();
+  m_changed = nullptr;
+  if (folder.empty()) return true;
+  m_change.Reset(FindFirstChangeNotificationW(
+      Widen(folder).c_str(), FALSE,
+      FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE));
+  // A timer that resets itself when the wait sees it.
+  m_quiet.Reset(CreateWaitableTimerW(nullptr, FALSE, nullptr));
+  if (!m_change || !m_quiet) {
+    m_change.Reset();
+    m_quiet.Reset();
+    return false;
+  }
+  m_changed = std::move(changed);
+  return true;
+}
+
+void Win32ApplicationHost::DispatchWaitingMessages(bool& quit) {
   MSG message{};
-  // GetMessageW returns -1 on an error (a bad handle); that ends the loop as well.
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit = true;
+      return;
+    }
     // Windows with edit and list boxes get the keys of a dialog: Tab between the controls,
     // Enter and Esc as their accept and cancel.
     HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
@@ -57,6 +99,33 @@ void Win32ApplicationHost::RunMessageLoop() {
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
+  }
+}
+
+void Win32ApplicationHost::RunMessageLoop() {
+  bool quit = false;
+  while (!quit) {
+    HANDLE waits[2] = {m_change.Get(), m_quiet.Get()};
+    const DWORD count = m_change ? 2 : 0;
+    const DWORD woken =
+        MsgWaitForMultipleObjectsEx(count, waits, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (count != 0 && woken == WAIT_OBJECT_0) {
+      // Asked again before anything is read, so that no later change is missed.
+      if (!FindNextChangeNotification(m_change.Get())) WatchFolder({}, nullptr);
+      LARGE_INTEGER due{};
+      due.QuadPart = -kQuietTime100ns;
+      if (m_quiet) SetWaitableTimer(m_quiet.Get(), &due, 0, nullptr, nullptr, FALSE);
+    } else if (count != 0 && woken == WAIT_OBJECT_0 + 1) {
+      // A copy: the call may replace the watch.
+      const std::function<void()> changed = m_changed;
+      if (changed) changed();
+    } else if (woken == WAIT_FAILED) {
+      // A handle went bad: the loop goes on without the watch rather than spin.
+      if (count == 0) return;
+      WatchFolder({}, nullptr);
+    } else {
+      DispatchWaitingMessages(quit);
+    }
   }
 }
 

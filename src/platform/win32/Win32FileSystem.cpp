@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
@@ -161,6 +163,31 @@ bool Win32FileSystem::Replace(const std::string& source, const std::string& targ
 
 bool Win32FileSystem::Remove(const std::string& path) {
   return DeleteFileW(ApiPath(path).c_str()) || Fail();
+}
+
+namespace {
+
+// The volume and index of a file, which no other file shares while it exists.
+std::optional<std::tuple<DWORD, DWORD, DWORD>> FileIdentity(const std::wstring& path) {
+  // No access asked for: only the file's information is read, whoever holds it open.
+  UniqueFileHandle file(CreateFileW(path.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file || !GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
+  return std::tuple{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+}  // namespace
+
+bool Win32FileSystem::SameFile(const std::string& a, const std::string& b) {
+  const auto first = FileIdentity(ApiPath(a));
+  return first && first == FileIdentity(ApiPath(b));
+}
+
+bool Win32FileSystem::CreateFolder(const std::string& path) {
+  return CreateDirectoryW(ApiPath(path).c_str(), nullptr) ||
+         GetLastError() == ERROR_ALREADY_EXISTS || Fail();
 }
 
 std::vector<FileSystem::FileInfo> Win32FileSystem::FilesStartingWith(

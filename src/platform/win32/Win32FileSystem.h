@@ -18,6 +18,8 @@ class Win32FileSystem final : public FileSystem {
   bool Close(Handle file) override;
   bool Replace(const std::string& source, const std::string& target) override;
   bool Remove(const std::string& path) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
+  bool CreateFolder(const std::string& path) override;
   std::string LastError() const override;
 
  private:

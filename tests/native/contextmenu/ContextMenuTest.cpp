@@ -171,6 +171,30 @@ TEST_F(ContextMenuTest, ARightClickOpensTheMenuAtTheCursorWithNothingHot) {
   EXPECT_EQ(fake.dialogs.questions.size(), 0u);
 }
 
+// With "All Monitors" the menu opens on a monitor left of a taller primary: its context menu
+// keeps to that monitor, in its placement and in its room for another row.
+TEST_F(ContextMenuTest, OnAnotherMonitorTheContextMenuKeepsToItAndItsRoom) {
+  const Rect left{-1024, 0, 0, 600};
+  fake.screen.connected = {{0, 0, 1280, 800}, left};
+  fake.screen.RefreshMonitors();
+  Options().AllMonitors = true;
+  Table().RowsOf(0) = 29;  // 29 rows fill the 600 pixels but for less than one more row
+  menu->HideMenu();
+  menu->ShowMenuAt(left.left, left.bottom - 1, kTriggerBottomLeft);
+  ASSERT_TRUE(left.Contains({MenuWindow().bounds.left, MenuWindow().bounds.bottom - 1}));
+
+  RightClick({0, 10});
+  const Point cursor = MenuWindow().ClientToScreen(CentreOf({0, 10}));
+  ASSERT_TRUE(left.Contains(cursor));
+  const Rect bounds = ContextWindow().bounds;
+  EXPECT_LE(bounds.bottom, left.bottom) << "Save, About and Exit stay on the monitor";
+  EXPECT_LE(bounds.right, left.right);
+  EXPECT_GE(bounds.left, left.left);
+  const std::vector<std::string> captions = Captions(Context().Entries());
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Add"), 0) << "no room for a row";
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Add Column"), 1);
+}
+
 TEST_F(ContextMenuTest, HoverHighlightsEntryByEntryAndNeverABar) {
   RightClick({0, 0});
   const int width = ContextWindow().bounds.Width();

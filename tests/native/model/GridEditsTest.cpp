@@ -103,6 +103,66 @@ TEST_F(GridEditsTest, TheLastRowOrColumnLeavesAMenuOfOneCell) {
   EXPECT_EQ(table.Count(), 1u);  // menu 1's item
 }
 
+// A count never falls below the highest row or column in use plus one, nor below 1, and an
+// item past the grid's other count (a hand-edited file) goes with its row or column instead of
+// landing on another item when the gap closes.
+TEST_F(GridEditsTest, CountsKeepEveryItemInReach) {
+  struct Case {
+    const char* name;
+    std::vector<int> columns, rows;  // counts set before the edit (menu 0 only)
+    void (*edit)(ItemTable&, const MenuList&);
+    int wantColumns, wantRows;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"counts lowered below the items",
+       {1},
+       {1},
+       [](ItemTable& t, const MenuList& m) { FitGridToItems(t, m, 0); },
+       3,
+       3,
+       " 22 . 02 | . . . | 20 . 00 |"},
+      {"counts of 0",
+       {0},
+       {-4},
+       [](ItemTable& t, const MenuList& m) { FitGridToItems(t, m, 0); },
+       3,
+       3,
+       " 22 . 02 | . . . | 20 . 00 |"},
+      {"a row removed from a grid too narrow for its items",
+       {1},
+       {3},
+       [](ItemTable& t, const MenuList&) { RemoveRow(t, 0, 0); },
+       1,
+       2,
+       " . . . | 22 . 02 | . . . |"},
+      {"a column removed from a grid too low for its items",
+       {3},
+       {1},
+       [](ItemTable& t, const MenuList&) { RemoveColumn(t, 0, 0); },
+       2,
+       1,
+       " . 22 . | . . . | . 20 . |"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    while (table.Count() > 0) table.RemoveAt(0);
+    table.SetGridSizes({3, 1}, {3, 1});
+    Fill({"00", "20", "02", "22"});
+    table.SetGridSizes({c.columns[0], 1}, {c.rows[0], 1});
+    c.edit(table, menus);
+    EXPECT_EQ(table.MenuColumns()[0], c.wantColumns);
+    EXPECT_EQ(table.MenuRows()[0], c.wantRows);
+    table.SetGridSizes({3, 1}, {3, 1});  // the picture shows every cell the items could use
+    EXPECT_EQ(Picture(), c.picture);
+    for (const Item& item : table.Items()) {
+      if (item.MenuId != 0) continue;
+      EXPECT_EQ(table.FindItemAt(item.Column, item.Row, 0), table.FindItemById(item.ItemId))
+          << item.Description << " shares its cell";
+    }
+  }
+}
+
 TEST_F(GridEditsTest, ADragSwapsAcrossColumnsAndInsertsWithinOne) {
   Fill({"00", "01", "02", "10"});
   DragCell(table, 0, {0, 2}, {0, 0});

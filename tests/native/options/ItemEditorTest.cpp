@@ -310,6 +310,39 @@ TEST_F(ItemEditorLogicTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAny
   EXPECT_EQ(Find("Odd"), -1);
 }
 
+// The save leaves out an item whose program file is exactly "Empty": an item edited to it is not
+// stored but refused with a message, and the page keeps the edit.
+TEST_F(ItemEditorLogicTest, AnItemEditedToTheFreeCellMarkerIsRefusedAndSurvivesTheSave) {
+  StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0));
+  editor->EditCell({0, 0, 0});
+  editor->EProgramFileChange("Empty");
+  EXPECT_FALSE(editor->CommitItemEditor());
+  ASSERT_EQ(fake.dialogs.warnings.size(), 1u);
+  EXPECT_NE(fake.dialogs.warnings[0].find("\"Empty\""), std::string::npos);
+  EXPECT_EQ(ItemNamed("Tool").ProgramFile, "C:\\tool.exe");
+  EXPECT_EQ(editor->Texts().programFile, "Empty") << "the page keeps the edit";
+  editor->IRowNClick();
+  EXPECT_EQ(editor->EditedCell(), (EditorCell{0, 0, 0})) << "the navigation waits";
+  EXPECT_NE(State().SavedBytes().find("[Tool]"), std::string::npos);
+
+  editor->EProgramFileChange("C:\\other.exe");
+  EXPECT_TRUE(editor->CommitItemEditor());
+  EXPECT_EQ(ItemNamed("Tool").ProgramFile, "C:\\other.exe");
+}
+
+TEST_F(ItemEditorLogicTest, ADescriptionOfBlanksIsMissing) {
+  StartWith("");
+  for (const char* blanks : {" ", "   ", "\t", " \t "}) {
+    fake.dialogs.warnings.clear();
+    editor->EditCell({0, 0, 0});
+    editor->EProgramFileChange("C:\\tool.exe");
+    editor->EDescriptionChange(blanks);
+    EXPECT_FALSE(editor->CommitItemEditor()) << "[" << blanks << "]";
+    EXPECT_EQ(fake.dialogs.warnings, std::vector<std::string>{"Warning: Description is missing."});
+    EXPECT_EQ(Table().Count(), 0u);
+  }
+}
+
 TEST_F(ItemEditorLogicTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0) + ItemSection("Quit", "Exit", 1, 0));
   fake.files.files["C:\\tool.exe"] = "";

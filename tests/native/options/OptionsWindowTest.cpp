@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fakes/MenuWindowFixture.h"
+#include "options/AboutPage.h"
 #include "options/MenuItemPage.h"
 #include "options/PopupPage.h"
 #include "options/TOptions.h"
@@ -272,6 +273,8 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
   EXPECT_TRUE(shows("Deutsch"));
   EXPECT_TRUE(shows("Allgemein"));
   EXPECT_TRUE(shows("Tarnwick 2.2 Revision 2"));
+  EXPECT_TRUE(shows("Settings and menus are kept in:"));
+  EXPECT_TRUE(shows(fake.ConfigPath())) << "where the settings live";
 
   Click({8 + 72 + 2, 40 + 96 + 4});
   Click({8 + 72 + 2, 40 + 136 + 4});
@@ -280,6 +283,16 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
     EXPECT_EQ(opened.file, AboutOptions::kHomePage);
     EXPECT_EQ(opened.showCommand, 3) << "maximised";
   }
+}
+
+TEST(FitPath, APathTooWideGivesUpItsStartFolderByFolder) {
+  const FontSpec font;  // 6 pixels a character in the fake
+  fakes::FakeTextMeasure measure;
+  const std::string path = "C:\\Users\\Me\\AppData\\Tarnwick.ini";  // 33 characters
+  EXPECT_EQ(FitPath(measure, font, path, 33 * 6), path);
+  EXPECT_EQ(FitPath(measure, font, path, 30 * 6), "...\\Me\\AppData\\Tarnwick.ini");
+  EXPECT_EQ(FitPath(measure, font, path, 20 * 6), "...\\Tarnwick.ini");
+  EXPECT_EQ(FitPath(measure, font, path, 5 * 6), "...Tarnwick.ini") << "the name stays";
 }
 
 }  // namespace

@@ -110,6 +110,20 @@ TEST_F(SpecialItemsTest, CountsThatAreNoNumberNegativeOrHuge) {
   }
 }
 
+TEST_F(SpecialItemsTest, FewerRowsStopAtTheHighestRowInUse) {
+  Item high;
+  high.Description = "High";
+  high.ProgramFile = "C:\\high.exe";
+  high.IconLocation = "1";
+  high.Row = 2;
+  table.AddItem(high);
+  Apply(SpecialKind::NewRow, "-9");
+  EXPECT_EQ(table.MenuRows()[0], 3);
+  Apply(SpecialKind::NewRow, "2");
+  Apply(SpecialKind::NewRow, "-1");
+  EXPECT_EQ(table.MenuRows()[0], 4);
+}
+
 TEST_F(SpecialItemsTest, RowsAndColumnsGrowTheDialogsMenuOnlyIfItExists) {
   Apply(SpecialKind::NewColumn, "2", "", {0, 0}, 3);
   Apply(SpecialKind::NewRow, "4", "", {0, 0}, 3);

@@ -245,13 +245,21 @@ TEST(MenuExchange_Session, ExportingOverAFileLeavesOnlyTheExportedMenuInIt) {
   EXPECT_EQ(loaded.fake.files.files.size(), 1u);  // no temporary file stays
 }
 
-TEST(MenuExchange_Session, ExportingOntoTheLiveConfigurationFileWritesNothing) {
+TEST(MenuExchange_Session, ExportingOntoTheLiveConfigurationFileWritesNothingAndSaysWhy) {
   Loaded loaded(kTwoMenus);
   loaded.fake.files.files[loaded.fake.ConfigPath()] = kTwoMenus;
+  // A short name and a relative name of the same file.
+  loaded.fake.files.aliases["C:\\TOOLS\\TARNWI~1\\TARNWI~1.INI"] = loaded.fake.ConfigPath();
+  loaded.fake.files.aliases["Tarnwick.ini"] = loaded.fake.ConfigPath();
   const std::map<std::string, std::string> before = loaded.fake.files.files;
-  for (const std::string& path :
-       {loaded.fake.ConfigPath(), std::string("c:/TOOLS/tarnwick/TARNWICK.INI")}) {
+  const std::vector<std::string> paths = {loaded.fake.ConfigPath(),
+                                          "c:/TOOLS/tarnwick/TARNWICK.INI",
+                                          "C:\\TOOLS\\TARNWI~1\\TARNWI~1.INI", "Tarnwick.ini"};
+  for (const std::string& path : paths) {
+    loaded.fake.dialogs.warnings.clear();
     EXPECT_FALSE(loaded.session.ExportMenu(0, path)) << path;
+    ASSERT_EQ(loaded.fake.dialogs.warnings.size(), 1u) << path;
+    EXPECT_TRUE(loaded.fake.dialogs.warnings[0].starts_with("Warning: Nothing was exported"));
   }
   EXPECT_EQ(loaded.fake.files.files, before);
   EXPECT_TRUE(loaded.fake.dialogs.errors.empty());
