@@ -19,6 +19,7 @@ Application::~Application() {
   m_addSpecial.reset();
   m_contextMenu.reset();
   m_hotkeys.SetWindow(nullptr);
+  m_session.SetAddedItemObserver(nullptr);
   m_menuWindow.reset();
   m_options.reset();
 }
@@ -30,6 +31,7 @@ void Application::Start() {
   m_menuWindow->FormCreate();
   // Item hotkeys arrive at the menu window, so the items load once it exists.
   m_hotkeys.SetWindow(&m_menuWindow->FormWindow());
+  m_session.SetAddedItemObserver(m_menuWindow.get());
   m_session.Load(m_options->WindowFont());
   m_options->SettingsLoaded();
   m_options->AttachMenuWindow(*m_menuWindow);

@@ -39,14 +39,17 @@ void TAMenu::FormCreate() {
 
 void TAMenu::Open(Point screen) {
   const Rect menuBounds = m_menu.Bounds();
-  const ItemTable& table = m_session.Table();
   ContextMenuState state;
   state.screen = m_platform.screen.ScreenSize();
   state.menuWindow = {menuBounds.Width(), menuBounds.Height()};
   state.hot = m_menu.HotCell();
-  const size_t position = m_session.Menus().MenuPositionOfId(table.CurrentMenuId());
-  state.rows = position < table.MenuRows().size() ? table.MenuRows()[position] : 1;
-  state.columns = position < table.MenuColumns().size() ? table.MenuColumns()[position] : 1;
+  const MenuList& menus = m_session.Menus();
+  const Menu* shown = menus.Find(m_menu.CurrentMenuId());
+  // A menu id that no menu has (a trigger of a hand-edited file) shows in the first menu's
+  // grid, and its commands count that grid's rows and columns, as such files rely on.
+  if (shown == nullptr && !menus.Empty()) shown = &menus.At(0);
+  state.rows = shown != nullptr ? shown->Rows : 1;
+  state.columns = shown != nullptr ? shown->Columns : 1;
   state.locked = m_session.Flags().MenuLocked;
   state.popupsDisabled = m_session.Flags().PopupsDisabled;
   m_entries = ContextCommands::Entries(state, m_session.Texts());
@@ -99,7 +102,7 @@ void TAMenu::FormClick() {
   const int hot = m_hover.HotEntry();
   if (hot < 0 || hot >= static_cast<int>(m_entries.size()) || m_entries[hot].IsBar()) return;
   const ContextCommand command = *m_entries[hot].command;
-  const CommandTarget target{m_menu.HotCell(), m_session.Table().CurrentMenuId()};
+  const CommandTarget target{m_menu.HotCell(), m_menu.CurrentMenuId()};
   Hide();
   m_commands.Run(command, target);
 }

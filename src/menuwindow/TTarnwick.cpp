@@ -59,17 +59,33 @@ void TTarnwick::ApplyDisplaySettings() {
 
 // ---- Layout and placement ----
 
-void TTarnwick::ComputeColumnWidths() {
-  const int menuId = m_table.CurrentMenuId();
-  const int columns = std::max(m_table.ColumnsOf(menuId), 1);
-  m_grid.columnWidths =
-      tarnwick::ComputeColumnWidths(m_table, menuId, columns, m_platform.measure, m_menuFont);
-  m_grid.rows = std::max(m_table.RowsOf(menuId), 1);
+const Menu* TTarnwick::ShownMenu() const {
+  const MenuList& menus = m_session.Menus();
+  if (const Menu* menu = menus.Find(m_currentMenuId)) return menu;
+  // A trigger of a hand-edited file may open a menu id that no menu has: it has always shown
+  // that id's items in the first menu's grid, and such files rely on it.
+  return menus.Empty() ? nullptr : &menus.At(0);
 }
 
-Cell TTarnwick::HotCell() const { return m_table.HotCell(); }
+void TTarnwick::ComputeColumnWidths() {
+  const Menu* menu = ShownMenu();
+  const int columns = menu != nullptr ? std::max(menu->Columns, 1) : 1;
+  m_grid.columnWidths = tarnwick::ComputeColumnWidths(m_table, m_currentMenuId, columns,
+                                                      m_platform.measure, m_menuFont);
+  m_grid.rows = menu != nullptr ? std::max(menu->Rows, 1) : 1;
+}
 
-void TTarnwick::SetHotCell(Cell cell) { m_table.SetHotCell(cell); }
+void TTarnwick::ItemAdded(const Item& item) {
+  m_currentMenuId = item.MenuId;
+  m_hotCell = {item.Column, item.Row};
+}
+
+void TTarnwick::MenuRemoved(int removedId, int firstId) {
+  if (m_currentMenuId != removedId) return;
+  m_currentMenuId = firstId;
+  SetHotCell({});
+  HideMenu();
+}
 
 void TTarnwick::ResetMouseState() {
   SetHotCell({});
@@ -90,7 +106,7 @@ void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
   ResetMouseState();
 
   if (trigger >= 0 && trigger < kTriggerCount) {
-    m_table.SetCurrentMenu(options.TriggerMenuIds[static_cast<size_t>(trigger)]);
+    m_currentMenuId = options.TriggerMenuIds[static_cast<size_t>(trigger)];
     m_activeTrigger = trigger;
     m_anchor = {x, y};
   }
@@ -135,9 +151,14 @@ void TTarnwick::HideMenu() {
 
 MenuView TTarnwick::View() const {
   const Rect bounds = m_window->Bounds();
-  return MenuView{
-      m_table,  m_grid,     m_table.CurrentMenuId(),       {bounds.Width(), bounds.Height()},
-      m_colors, m_menuFont, m_session.Options().HideDupNo, m_platform.icons.ImageCount()};
+  return MenuView{m_table,
+                  m_grid,
+                  m_currentMenuId,
+                  {bounds.Width(), bounds.Height()},
+                  m_colors,
+                  m_menuFont,
+                  m_session.Options().HideDupNo,
+                  m_platform.icons.ImageCount()};
 }
 
 void TTarnwick::FormPaint(Canvas& canvas) {
@@ -207,13 +228,13 @@ void TTarnwick::FormMouseUp(MouseButton button, Point point) {
 
   if (!release.dragged) {
     if (button != MouseButton::Left) return;
-    const int position = m_table.FindItemAt(hot.column, hot.row, m_table.CurrentMenuId());
+    const int position = m_table.FindItemAt(hot.column, hot.row, m_currentMenuId);
     if (position >= 0) LaunchItem(static_cast<size_t>(position));
     if (m_session.Options().Tarnwik) HideMenu();
     return;
   }
   if (m_grid.Contains(release.source) && m_grid.Contains(hot)) {
-    DragCell(m_table, m_table.CurrentMenuId(), release.source, hot);
+    DragCell(m_table, m_currentMenuId, release.source, hot);
   }
   RefreshIfVisible();
 }
@@ -253,7 +274,7 @@ void TTarnwick::FormDropFiles(Point point, bool inClient, const std::vector<std:
   const Cell hot = HotCell();
   const int column = std::max(hot.column, 0);
   const int row = std::max(hot.row, 0);
-  const int menuId = m_table.CurrentMenuId();
+  const int menuId = m_currentMenuId;
   for (const std::string& file : files) AddItemFromFile(file, column, row, menuId);
   RefreshIfVisible();
 }

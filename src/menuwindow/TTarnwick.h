@@ -16,7 +16,7 @@ namespace tarnwick {
 
 // The menu window: a borderless, always-on-top window that pops the menus of the session's
 // item table up. While no menu shows it is hidden and collapsed to the bottom-right pixel.
-class TTarnwick final : public WindowEvents, public MenuWindowControl {
+class TTarnwick final : public WindowEvents, public MenuWindowControl, public AddedItemObserver {
  public:
   static constexpr int RowHeight = kRowHeight;
 
@@ -43,7 +43,12 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   int ActiveTrigger() const override { return m_activeTrigger; }
   Point Anchor() const override { return m_anchor; }
   Rect Bounds() const override { return m_window->Bounds(); }
-  Cell HotCell() const override;
+  int CurrentMenuId() const override { return m_currentMenuId; }
+  Cell HotCell() const override { return m_hotCell; }
+  void MenuRemoved(int removedId, int firstId) override;
+  // Every item added, wherever from, leaves the current menu and the hot cell on it, so that a
+  // following refresh shows the menu of the last item added.
+  void ItemAdded(const Item& item) override;
   void RaiseToTop() override { m_window->RaiseToTop(); }
 
   // The window the user worked in when the menu appeared (or a hotkey was pressed).
@@ -71,7 +76,9 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   MenuView View() const;
   void ComputeColumnWidths();
   void ResetMouseState();
-  void SetHotCell(Cell cell);
+  void SetHotCell(Cell cell) { m_hotCell = cell; }
+  // The menu shown: the current menu, or the first one for an id no menu has.
+  const Menu* ShownMenu() const;
   bool ContextMenuVisible() const;
 
   Platform& m_platform;
@@ -88,6 +95,8 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   MenuColors m_colors;
   FontSpec m_menuFont;
 
+  int m_currentMenuId = 0;
+  Cell m_hotCell;
   bool m_menuShowing = false;
   int m_activeTrigger = kNoTrigger;
   Point m_anchor{-1, -1};

@@ -50,21 +50,17 @@ void DragCell(ItemTable& table, int menuId, Cell source, Cell target) {
   }
 }
 
-void RemoveRow(ItemTable& table, int menuId, int row) {
-  // The column count is read anew each time, as the removals cannot change it.
-  for (int column = 0; column < table.ColumnsOf(menuId); ++column)
-    table.RemoveItemAt(column, row, menuId);
-  CloseGap(table, menuId, Axis::Rows, row);
+void RemoveRow(ItemTable& table, Menu& menu, int row) {
+  for (int column = 0; column < menu.Columns; ++column) table.RemoveItemAt(column, row, menu.Id);
+  CloseGap(table, menu.Id, Axis::Rows, row);
   // A menu of no rows could not be shown or clicked again.
-  int& rows = table.RowsOf(menuId);
-  rows = std::max(rows - 1, 1);
+  menu.Rows = std::max(menu.Rows - 1, 1);
 }
 
-void RemoveColumn(ItemTable& table, int menuId, int column) {
-  for (int row = 0; row < table.RowsOf(menuId); ++row) table.RemoveItemAt(column, row, menuId);
-  CloseGap(table, menuId, Axis::Columns, column);
-  int& columns = table.ColumnsOf(menuId);
-  columns = std::max(columns - 1, 1);
+void RemoveColumn(ItemTable& table, Menu& menu, int column) {
+  for (int row = 0; row < menu.Rows; ++row) table.RemoveItemAt(column, row, menu.Id);
+  CloseGap(table, menu.Id, Axis::Columns, column);
+  menu.Columns = std::max(menu.Columns - 1, 1);
 }
 
 }  // namespace tarnwick

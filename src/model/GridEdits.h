@@ -15,7 +15,7 @@ void DragCell(ItemTable& table, int menuId, Cell source, Cell target);
 
 // Removes every item of a row (of a column) and moves the rows above it down (the columns
 // left of it to the right) by one. The menu loses that row (column) but keeps at least one.
-void RemoveRow(ItemTable& table, int menuId, int row);
-void RemoveColumn(ItemTable& table, int menuId, int column);
+void RemoveRow(ItemTable& table, Menu& menu, int row);
+void RemoveColumn(ItemTable& table, Menu& menu, int column);
 
 }  // namespace tarnwick

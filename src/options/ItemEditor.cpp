@@ -33,7 +33,7 @@ ItemEditor::ItemEditor(Session& session, Platform& platform)
 
 void ItemEditor::ResetCell() {
   const MenuList& menus = m_session.Menus();
-  m_cell = {0, 0, menus.MenuIds.empty() ? 0 : menus.MenuIds.front()};
+  m_cell = {0, 0, menus.Empty() ? 0 : menus.At(0).Id};
 }
 
 void ItemEditor::EditCell(EditorCell cell) {
@@ -42,17 +42,12 @@ void ItemEditor::EditCell(EditorCell cell) {
 }
 
 std::optional<size_t> ItemEditor::EditedMenuPosition() const {
-  const std::vector<int>& ids = m_session.Menus().MenuIds;
-  for (size_t position = 0; position < ids.size(); ++position) {
-    if (ids[position] == m_cell.menuId) return position;
-  }
-  return std::nullopt;
+  return m_session.Menus().PositionOf(m_cell.menuId);
 }
 
 std::string ItemEditor::MenuName() const {
-  const std::optional<size_t> position = EditedMenuPosition();
-  const std::vector<std::string>& names = m_session.Menus().MenuNames;
-  return position && *position < names.size() ? names[*position] : std::string();
+  const Menu* menu = m_session.Menus().Find(m_cell.menuId);
+  return menu != nullptr ? menu->Name : std::string();
 }
 
 void ItemEditor::FillItemEditor() {
@@ -141,16 +136,22 @@ void ItemEditor::Navigate(Step&& step) {
   FillItemEditor();
 }
 
+const Menu* ItemEditor::GridOfEditedMenu() const {
+  const MenuList& menus = m_session.Menus();
+  if (const Menu* menu = menus.Find(m_cell.menuId)) return menu;
+  // A cell opened from a menu whose id no menu has (a trigger of a hand-edited file) lies in
+  // the first menu's grid, the grid the menu window showed it in.
+  return menus.Empty() ? nullptr : &menus.At(0);
+}
+
 int ItemEditor::RowsOfEditedMenu() const {
-  const std::vector<int>& rows = m_session.Table().MenuRows();
-  const size_t position = m_session.Menus().MenuPositionOfId(m_cell.menuId);
-  return position < rows.size() ? rows[position] : 0;
+  const Menu* menu = GridOfEditedMenu();
+  return menu != nullptr ? menu->Rows : 0;
 }
 
 int ItemEditor::ColumnsOfEditedMenu() const {
-  const std::vector<int>& columns = m_session.Table().MenuColumns();
-  const size_t position = m_session.Menus().MenuPositionOfId(m_cell.menuId);
-  return position < columns.size() ? columns[position] : 0;
+  const Menu* menu = GridOfEditedMenu();
+  return menu != nullptr ? menu->Columns : 0;
 }
 
 void ItemEditor::IRowPClick() {
@@ -183,16 +184,16 @@ void ItemEditor::IMenuPClick() {
   Navigate([this] {
     const std::optional<size_t> position = EditedMenuPosition();
     if (!position || *position == 0) return;
-    m_cell = {0, 0, m_session.Menus().MenuIds[*position - 1]};
+    m_cell = {0, 0, m_session.Menus().At(*position - 1).Id};
   });
 }
 
 void ItemEditor::IMenuNClick() {
   Navigate([this] {
     const std::optional<size_t> position = EditedMenuPosition();
-    const std::vector<int>& ids = m_session.Menus().MenuIds;
-    if (!position || *position + 1 >= ids.size()) return;
-    m_cell = {0, 0, ids[*position + 1]};
+    const MenuList& menus = m_session.Menus();
+    if (!position || *position + 1 >= menus.Count()) return;
+    m_cell = {0, 0, menus.At(*position + 1).Id};
   });
 }
 

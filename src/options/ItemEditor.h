@@ -119,6 +119,7 @@ class ItemEditor final : public ItemEditorControl {
   // Runs a navigation step between a store and a load.
   template <typename Step>
   void Navigate(Step&& step);
+  const Menu* GridOfEditedMenu() const;
   int RowsOfEditedMenu() const;
   int ColumnsOfEditedMenu() const;
   // Position of the edited menu in the menu list, if it is there.

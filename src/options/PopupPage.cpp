@@ -106,7 +106,9 @@ void PopupPage::UpdateTexts(const LanguageTexts& texts) {
 
 void PopupPage::FillMenuList(int selected) {
   if (m_menuList == nullptr) return;
-  m_menuList->SetItems(m_session.Menus().MenuNames);
+  std::vector<std::string> names;
+  for (const Menu& menu : m_session.Menus()) names.push_back(menu.Name);
+  m_menuList->SetItems(names);
   m_menuList->Select(selected);
 }
 
@@ -114,7 +116,7 @@ void PopupPage::ShowMenuName(int position) {
   if (m_menuName == nullptr) return;
   const MenuList& menus = m_session.Menus();
   m_menuName->SetText(position >= 0 && static_cast<size_t>(position) < menus.Count()
-                          ? menus.MenuNames[static_cast<size_t>(position)]
+                          ? menus.At(static_cast<size_t>(position)).Name
                           : std::string());
   m_menuName->CaretToEnd();
 }
@@ -133,8 +135,8 @@ void PopupPage::CheckListBox1Click() {
   const int trigger = m_triggers.Selected();
   if (trigger < 0 || m_menuList == nullptr) return;
   // A hand-edited file may name a menu that is not there: then no row is the trigger's.
-  const std::optional<size_t> position =
-      FindMenu(m_session.Menus(), m_session.Options().TriggerMenuIds[static_cast<size_t>(trigger)]);
+  const std::optional<size_t> position = m_session.Menus().PositionOf(
+      m_session.Options().TriggerMenuIds[static_cast<size_t>(trigger)]);
   const int row = position ? static_cast<int>(*position) : -1;
   m_menuList->Select(row);
   ShowMenuName(row);
@@ -155,14 +157,14 @@ void PopupPage::ListBox1Click() {
   const int trigger = m_triggers.Selected();
   if (trigger >= 0 && trigger < kTriggerCount) {
     m_session.Options().TriggerMenuIds[static_cast<size_t>(trigger)] =
-        m_session.Menus().MenuIds[static_cast<size_t>(position)];
+        m_session.Menus().At(static_cast<size_t>(position)).Id;
   }
   ShowMenuName(position);
   Redraw();
 }
 
 void PopupPage::IAddMenuClick() {
-  const std::optional<size_t> position = AddMenu(m_session.Menus(), m_session.Table());
+  const std::optional<size_t> position = AddMenu(m_session.Menus());
   if (!position) return;
   // The new row is selected for renaming; the selected trigger keeps its menu.
   FillMenuList(static_cast<int>(*position));
@@ -176,10 +178,10 @@ void PopupPage::IRemoveMenuClick() {
   const std::optional<MenuRemoval> removal = RemoveMenu(
       m_session.Menus(), m_session.Table(), m_session.Options(), static_cast<size_t>(position));
   if (!removal) return;
-  if (removal->wasCurrent && m_menu != nullptr) m_menu->HideMenu();
-  if (m_editor.EditedCell().menuId == removal->removedId &&
-      !m_session.Menus().HasMenu(removal->removedId)) {
-    m_editor.EditCell({0, 0, removal->firstId});
+  if (!m_session.Menus().HasMenu(removal->removedId)) {
+    if (m_menu != nullptr) m_menu->MenuRemoved(removal->removedId, removal->firstId);
+    if (m_editor.EditedCell().menuId == removal->removedId)
+      m_editor.EditCell({0, 0, removal->firstId});
   }
   FillMenuList(-1);
   ShowMenuName(-1);
@@ -206,7 +208,7 @@ void PopupPage::IExportMenuClick() {
   const std::optional<std::string> path = m_dialogs.ChooseExportFile(m_menuName->Text());
   if (!path) return;
   // A failure has been reported by the session.
-  m_session.ExportMenu(m_session.Menus().MenuIds[static_cast<size_t>(position)], *path);
+  m_session.ExportMenu(m_session.Menus().At(static_cast<size_t>(position)).Id, *path);
 }
 
 void PopupPage::IImportMenuClick() {
@@ -216,12 +218,12 @@ void PopupPage::IImportMenuClick() {
   const std::optional<ImportedMenu> imported = m_session.ReadMenuFile(*path);
   if (!imported) return;
   MenuList& menus = m_session.Menus();
-  const std::optional<size_t> position = AddMenu(menus, m_session.Table());
+  const std::optional<size_t> position = AddMenu(menus);
   // Without a free id there is no menu to fill: the one selected must not take the file.
   if (!position) return;
   // A name that cleans to nothing leaves "New Menu".
   RenameMenu(menus, *position, MenuNameFromFile(*path, m_session.Options().HideDupNo));
-  m_session.FillImportedMenu(menus.MenuIds[*position], *imported);
+  m_session.FillImportedMenu(menus.At(*position).Id, *imported);
   FillMenuList(static_cast<int>(*position));
   ShowMenuName(static_cast<int>(*position));
   Redraw();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Numbers.h"
 #include "model/Text.h"
 #include "session/LanguageFile.h"
 #include "session/RunAtLogOn.h"
@@ -26,10 +27,31 @@ bool SamePath(std::string a, std::string b) {
 
 Session::Session(Platform& platform, HotkeyBinder& hotkeys)
     : m_platform(platform),
+      m_hotkeys(hotkeys),
       m_configPath(platform.host.ExecutableFolder() + kConfigFileName),
       m_file(platform.files, m_configPath),
       m_icons(platform.icons),
-      m_table(m_menus, m_icons, hotkeys) {}
+      m_table(m_menus, this) {}
+
+int Session::ResolveImageIndex(const Item& item) {
+  if (const auto number = ParseInt(item.IconLocation)) return *number;
+  if (item.ProgramFile == "Exit") return kExitImageIndex;
+  if (EqualsIgnoreCase(item.IconLocation, "default icon"))
+    return m_icons.AddAssociatedIcon(item.ProgramFile);
+  return m_icons.AddFileIcon(item.IconLocation, item.IconIndex);
+}
+
+void Session::ItemAdded(Item& item) {
+  item.ImageIndex = ResolveImageIndex(item);
+  item.HotkeyRegistered =
+      item.HotkeyKey != 0 &&
+      m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);
+  if (m_addedItems != nullptr) m_addedItems->ItemAdded(item);
+}
+
+void Session::ItemRemoved(const Item& item) {
+  if (item.HotkeyKey != 0) m_hotkeys.UnregisterHotkey(item.ItemId);
+}
 
 std::string Session::ReadConfigurationBytes() { return m_file.Read(); }
 
@@ -79,7 +101,7 @@ void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& win
   m_menus = ReadMenuList(file);
   m_showOptionsAtStart = tarnwick::ShowOptionsAtStart(file);
   if (IsLegacyLayout(file)) {
-    LoadLegacyMenus(file, m_table, m_settings.Text);
+    LoadLegacyMenus(file, m_table, m_menus, m_settings.Text);
   } else {
     LoadMenus(file, m_table, m_menus, m_settings.Text);
   }
@@ -107,9 +129,10 @@ std::string Session::SavedBytes() const {
 }
 
 bool Session::ExportMenu(int menuId, const std::string& path) {
-  if (SamePath(path, m_configPath)) return false;
-  const std::string bytes = ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId),
-                                              m_table.RowsOf(menuId), m_platform.codePage);
+  const Menu* menu = m_menus.Find(menuId);
+  if (menu == nullptr || SamePath(path, m_configPath)) return false;
+  const std::string bytes =
+      ExportedMenuBytes(m_table, menuId, menu->Columns, menu->Rows, m_platform.codePage);
   const WriteResult result = WriteFileAtomically(m_platform.files, path, bytes);
   if (result) return true;
   ReportWriteFailure(result, FailureReport::Box);
@@ -129,9 +152,10 @@ std::optional<ImportedMenu> Session::ReadMenuFile(const std::string& path) {
 }
 
 void Session::FillImportedMenu(int menuId, const ImportedMenu& menu) {
-  if (!m_menus.HasMenu(menuId)) return;
-  m_table.ColumnsOf(menuId) = menu.columns;
-  m_table.RowsOf(menuId) = menu.rows;
+  Menu* filled = m_menus.Find(menuId);
+  if (filled == nullptr) return;
+  filled->Columns = menu.columns;
+  filled->Rows = menu.rows;
   m_table.Reserve(m_table.Count() + menu.items.size());
   for (Item item : menu.items) {
     item.MenuId = menuId;
@@ -140,15 +164,11 @@ void Session::FillImportedMenu(int menuId, const ImportedMenu& menu) {
   // AddItem grows the rows for a full column, but a file may place items past its own grid
   // size, and a menu that was not empty may hold items past it too: no item is left out of
   // reach.
-  int columns = m_table.ColumnsOf(menuId);
-  int rows = m_table.RowsOf(menuId);
   for (const Item& item : m_table.Items()) {
     if (item.MenuId != menuId) continue;
-    columns = std::max(columns, item.Column + 1);
-    rows = std::max(rows, item.Row + 1);
+    filled->Columns = std::max(filled->Columns, item.Column + 1);
+    filled->Rows = std::max(filled->Rows, item.Row + 1);
   }
-  m_table.ColumnsOf(menuId) = columns;
-  m_table.RowsOf(menuId) = rows;
 }
 
 }  // namespace tarnwick

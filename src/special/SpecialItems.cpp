@@ -47,7 +47,7 @@ SpecialLayout LayoutOf(SpecialKind kind, const LanguageTexts& texts) {
   return {texts.Text("ASpecial8"), true, texts.Text("ASpecial7"), false, false};
 }
 
-void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialRequest& request,
+void AddSpecialItems(ItemTable& table, MenuList& menus, const SpecialRequest& request,
                      Color textColor) {
   switch (request.kind) {
     case SpecialKind::FakeEmpty: {
@@ -58,15 +58,16 @@ void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialReque
     }
     case SpecialKind::NewRow: {
       // Rows and columns belong to the dialog's menu; a menu id that names none grows nothing.
-      if (!menus.HasMenu(request.menuId)) break;
-      int& rows = table.RowsOf(request.menuId);
-      rows = std::max(rows + CountOf(request.parameter1, 0), 1);
+      Menu* menu = menus.Find(request.menuId);
+      if (menu == nullptr) break;
+      menu->Rows = std::max(menu->Rows + CountOf(request.parameter1, 0), 1);
       break;
     }
     case SpecialKind::NewColumn: {
-      if (!menus.HasMenu(request.menuId)) break;
+      Menu* menu = menus.Find(request.menuId);
+      if (menu == nullptr) break;
       const int count = CountOf(request.parameter1, -1);
-      if (count > 0) table.ColumnsOf(request.menuId) += count;
+      if (count > 0) menu->Columns += count;
       break;
     }
     case SpecialKind::WindowsMessage: {

@@ -32,7 +32,12 @@ class MenuWindowControl {
   // Screen point the last trigger placed the menu at.
   virtual Point Anchor() const = 0;
   virtual Rect Bounds() const = 0;
+  // The menu shown (or last shown) and the cell under the cursor in it.
+  virtual int CurrentMenuId() const = 0;
   virtual Cell HotCell() const = 0;
+  // A menu was removed and the first one took over its triggers: if it was the current menu,
+  // the menu hides and the first menu becomes the current one.
+  virtual void MenuRemoved(int removedId, int firstId) = 0;
   virtual void RaiseToTop() = 0;
   // Makes an item of a file and adds it at the first free cell of the column at or above
   // the row (see ItemTable::AddItem).

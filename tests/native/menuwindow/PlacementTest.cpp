@@ -29,7 +29,7 @@ TEST_F(PlacementTest, EachTriggerShowsItsOwnMenu) {
       "[Setting]\nVersion=2.0\n[Menu]\nA=0\nB=5\n[Menu Column]\nA=1\nB=2\n[Menu Row]\nA=1\nB=1\n"
       "[Popup]\nTop Left=5\n");
   menu->ShowMenuAt(0, 0, 3);
-  EXPECT_EQ(Table().CurrentMenuId(), 5);
+  EXPECT_EQ(menu->CurrentMenuId(), 5);
   EXPECT_EQ(MenuWindow().bounds, (Rect{0, 0, 204, 22}));
 }
 
@@ -117,7 +117,7 @@ TEST_F(PlacementTest, RefreshAfterAnEditResizesTheMenuWhateverTheSensitivity) {
   Start(Configuration(1, 1, "Sensitive=0\n", ItemSection("A", "a.exe", 0, 0)));
   for (int i = 0; i < 6; ++i) PopUp();
   ASSERT_TRUE(menu->MenuShowing());
-  Table().AppendColumn();
+  ++Menus().Find(0)->Columns;
   menu->RefreshIfVisible();
   EXPECT_EQ(MenuWindow().bounds, (Rect{1076, 778, 1280, 800}));  // two columns now
   EXPECT_EQ(MenuWindow().repaints, 1);
