@@ -13,7 +13,7 @@ inline constexpr int kTrayRetries = 30;
 
 // How the menus are reached: the timer that watches the screen's corners and edges, and the
 // tray icon that stands in for them while activation is off.
-class Activation {
+class Activation final : public TrayTimerEvents {
  public:
   Activation(Platform& platform, Session& session) : m_platform(platform), m_session(session) {}
 
@@ -21,17 +21,15 @@ class Activation {
   void Attach(Window& trayWindow, MenuWindowControl& menu, ContextMenuControl& contextMenu);
   // The 100 ms timer that watches the screen's corners and edges; runs until the end.
   void StartTriggerMonitor();
-  void Timer(int timerId);
+  void Timer(int timerId) override;
   // One tick of the trigger monitor.
   void Tick();
 
   void Disable();
   void Enable();
-  void TrayClick(MouseButton button);
-  // The task bar came back (Explorer restarted): a shown icon must be added again.
-  void TaskbarCreated();
-  // At the end: the icon does not outlive the program.
-  void RemoveTrayIcon();
+  void TrayClick(MouseButton button) override;
+  void TaskbarCreated() override;
+  void RemoveTrayIcon() override;
 
  private:
   // Shows the icon of the disabled state. Right after log-on the task bar may not be up yet

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "activation/Activation.h"
 #include "options/AboutPage.h"
 #include "options/DisplayPage.h"
 #include "options/GeneralPage.h"
@@ -49,7 +48,7 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   // Where every page panel lies, in client pixels.
   static constexpr Rect kPageBounds{8, 40, 408, 289};
 
-  TOptions(Platform& platform, Session& session, Activation& activation);
+  TOptions(Platform& platform, Session& session, TrayTimerEvents& activation);
 
   // Creates the window, hidden, on the About page.
   void FormCreate();
@@ -124,7 +123,7 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
 
   Platform& m_platform;
   Session& m_session;
-  Activation& m_activation;
+  TrayTimerEvents& m_activation;
   MenuWindowControl* m_menu = nullptr;
   std::unique_ptr<Window> m_window;
   FontSpec m_windowFont;

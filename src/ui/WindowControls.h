@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Geometry.h"
+#include "platform/Window.h"
 
 namespace tarnwick {
 
@@ -82,6 +83,20 @@ class ContextMenuControl {
 
 // The pages of the options window.
 enum class OptionsPage { General, Display, MenuItem, Popup, About };
+
+// What the options window, which hosts the tray icon and the trigger timer, hands on to
+// activation: the timers' ticks, the tray icon's clicks, the task bar's return, and at the end
+// the removal of the icon.
+class TrayTimerEvents {
+ public:
+  virtual ~TrayTimerEvents() = default;
+  virtual void Timer(int timerId) = 0;
+  virtual void TrayClick(MouseButton button) = 0;
+  // The task bar came back (Explorer restarted): a shown icon must be added again.
+  virtual void TaskbarCreated() = 0;
+  // At the end: the icon does not outlive the program.
+  virtual void RemoveTrayIcon() = 0;
+};
 
 // What the windows need of the application.
 class ApplicationControl {
