@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activation/TriggerMonitor.h"
 #include "platform/Platform.h"
 #include "session/Session.h"
 #include "ui/WindowControls.h"
@@ -40,6 +41,9 @@ class Activation final : public TrayTimerEvents {
   void RetryTrayIcon();
   void StopTrayRetry();
   void RestoreLockedMenu();
+  // Shows a trigger's menu once the dwell allows it: hits count while activation is on (the
+  // tray icon's clicks, while it is off, show at once).
+  void ShowTriggerMenu(Point at, int trigger);
 
   Platform& m_platform;
   Session& m_session;
@@ -47,6 +51,7 @@ class Activation final : public TrayTimerEvents {
   MenuWindowControl* m_menu = nullptr;
   ContextMenuControl* m_contextMenu = nullptr;
   int m_trayRetriesLeft = 0;  // while the shell refuses the icon
+  Dwell m_dwell;
 };
 
 }  // namespace tarnwick

@@ -22,10 +22,7 @@ Size TAMenu::WindowSize() const {
   return {bounds.Width(), bounds.Height()};
 }
 
-ContextColors TAMenu::Colors() const {
-  const Settings& options = m_session.Options();
-  return {options.Background, options.Text, options.Highlight, options.HighlightText};
-}
+Palette TAMenu::Colors() const { return PaletteOf(m_session.Options()); }
 
 void TAMenu::FormCreate() {
   WindowSpec spec;
@@ -82,7 +79,7 @@ void TAMenu::FormMouseMove(Point point) {
   if (size.width <= 1 && size.height <= 1) return;
   const std::optional<ContextHover::Change> change = m_hover.Move(point, size, m_entries);
   if (!change) return;
-  const ContextColors colors = Colors();
+  const Palette colors = Colors();
   m_window->Draw([&](Canvas& canvas) {
     canvas.SetFont(m_session.Texts().Font);
     if (change->previous >= 0) {

@@ -7,22 +7,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// Trigger hits a menu waits for, by "Sensitive": 0 low, 1 medium, else at once.
-constexpr int kDwellHitsLow = 6;
-constexpr int kDwellHitsMedium = 3;
-
-int DwellHitsFor(int sensitive) {
-  switch (sensitive) {
-    case 0: return kDwellHitsLow;
-    case 1: return kDwellHitsMedium;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
 TTarnwick::TTarnwick(Platform& platform, Session& session, ApplicationControl& application)
     : m_platform(platform),
       m_session(session),
@@ -54,7 +38,7 @@ void TTarnwick::ShowResting() {
 void TTarnwick::ApplyDisplaySettings() {
   const Settings& settings = m_session.Options();
   m_menuFont = settings.MenuFont;
-  m_colors = {settings.Background, settings.Text, settings.Highlight, settings.HighlightText};
+  m_colors = PaletteOf(settings);
 }
 
 // ---- Layout and placement ----
@@ -93,15 +77,7 @@ void TTarnwick::ResetMouseState() {
 }
 
 void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
-  RuntimeFlags& flags = m_session.Flags();
   const Settings& options = m_session.Options();
-  // Only trigger hits wait for the dwell count: a re-placing call after an edit must always
-  // re-size the window, or the new columns would be drawn outside it.
-  if (trigger >= 0 && !flags.PopupsDisabled) {
-    ++flags.DwellCount;
-    if (flags.DwellCount < DwellHitsFor(options.Sensitive)) return;
-  }
-  flags.DwellCount = 0;
   m_menuShowing = true;
   ResetMouseState();
 

@@ -92,7 +92,7 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl, public Ad
   MenuGrid m_grid;
 
   // Applied copies of the display colours and the menu font.
-  MenuColors m_colors;
+  Palette m_colors;
   FontSpec m_menuFont;
 
   int m_currentMenuId = 0;

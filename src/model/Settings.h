@@ -58,6 +58,10 @@ struct Settings {
   std::array<int, kTriggerCount> TriggerMenuIds = {};
 };
 
+inline Palette PaletteOf(const Settings& settings) {
+  return {settings.Background, settings.Text, settings.Highlight, settings.HighlightText};
+}
+
 // Runtime flags, never saved, all off at start.
 struct RuntimeFlags {
   bool MenuLocked = false;
@@ -67,7 +71,6 @@ struct RuntimeFlags {
   bool CommandDialogOpen = false;
   bool DialogOpen() const { return OptionsShown || CommandDialogOpen; }
   bool PopupsDisabled = false;
-  int DwellCount = 0;
 };
 
 }  // namespace tarnwick

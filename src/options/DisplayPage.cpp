@@ -16,7 +16,7 @@ Rect Box(Point origin, int x, int y, int width, int height) {
 
 }  // namespace
 
-void ApplyDisplayColors(Settings& settings, ItemTable& table, const DisplayColors& chosen) {
+void ApplyDisplayColors(Settings& settings, ItemTable& table, const Palette& chosen) {
   for (size_t i = 0; i < table.Count(); ++i) {
     if (table.At(i).ItemColor == settings.Text) table.SetItemColor(i, chosen.text);
   }
@@ -83,7 +83,7 @@ void DisplayPage::LoadColors() {
   m_highlightText.SetValue(m_settings.HighlightText);
 }
 
-DisplayColors DisplayPage::ChosenColors() const {
+Palette DisplayPage::ChosenColors() const {
   return {m_background.Value(), m_text.Value(), m_highlight.Value(), m_highlightText.Value()};
 }
 

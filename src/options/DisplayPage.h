@@ -10,17 +10,9 @@
 
 namespace tarnwick {
 
-// The four display colours as the Display page's swatches hold them.
-struct DisplayColors {
-  Color background = kDefaultBackground;
-  Color text = kDefaultText;
-  Color highlight = kDefaultHighlight;
-  Color highlightText = kDefaultHighlightText;
-};
-
 // What Apply does to the colours: items that wore the old text colour take the new one (items
 // with a colour of their own keep it), then the settings take the chosen colours.
-void ApplyDisplayColors(Settings& settings, ItemTable& table, const DisplayColors& chosen);
+void ApplyDisplayColors(Settings& settings, ItemTable& table, const Palette& chosen);
 
 // The font box: the menu font's face name written in that face, black on white in a field
 // frame. A press on it runs its action (the font dialog); it takes no typing.
@@ -55,7 +47,7 @@ class DisplayPage {
   // The swatches take the colours of the settings (after the load; not at every showing,
   // so that unapplied colours stay).
   void LoadColors();
-  DisplayColors ChosenColors() const;
+  Palette ChosenColors() const;
   void UpdateTexts(const LanguageTexts& texts);
   void Paint(Canvas& canvas) const;
   Controls& Mouse() { return m_controls; }

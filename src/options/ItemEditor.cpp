@@ -89,7 +89,7 @@ void ItemEditor::FillItemEditor() {
 bool ItemEditor::CommitItemEditor() {
   if (!m_dirty) return true;
   // A free cell still showing the marker has nothing to store; the edit stays pending.
-  if (LoadedFreeCell() && EqualsIgnoreCase(m_texts.programFile, kFreeCellMarker)) return true;
+  if (LoadedFreeCell() && IsFreeCellWordIgnoringCase(m_texts.programFile)) return true;
   if (m_texts.description.empty()) {
     const LanguageTexts& texts = m_session.Texts();
     m_dialogs.Warn(texts.Text("Warning"), texts.Text("Warning1"));
@@ -216,8 +216,8 @@ void ItemEditor::EProgramFileChange(const std::string& text) {
 // The default icon follows the program file; an empty icon location becomes the default icon.
 void ItemEditor::ProgramFileChanged() {
   m_dirty = true;
-  if (m_texts.iconLocation.empty()) m_texts.iconLocation = "Default Icon";
-  if (EqualsIgnoreCase(m_texts.iconLocation, "default icon")) BuildIconPicker();
+  if (m_texts.iconLocation.empty()) m_texts.iconLocation = KeywordText(ItemKeyword::DefaultIcon);
+  if (IsDefaultIcon(m_texts.iconLocation)) BuildIconPicker();
 }
 
 void ItemEditor::EIconLocationChange(const std::string& text) {
@@ -235,13 +235,13 @@ void ItemEditor::SItemColorMouseDown() {
 
 void ItemEditor::IGetPathClick() {
   const std::string& programFile = m_texts.programFile;
-  if (programFile == "Exit") return;
+  if (IsExactExit(programFile)) return;
   const bool presetToBox =
       programFile.size() > kShortestPathForDialog && m_files.FileOrFolderExists(programFile);
   const std::optional<std::string> chosen =
       m_dialogs.ChooseFile(presetToBox ? programFile : std::string());
   if (!chosen) return;
-  if (LoadedFreeCell() && programFile == kFreeCellMarker) {
+  if (LoadedFreeCell() && KindOf(programFile) == ItemKind::FreeCellMarker) {
     // A free cell takes the file as a new item at once.
     if (m_menu != nullptr)
       m_menu->AddItemFromFile(*chosen, m_cell.column, m_cell.row, m_cell.menuId);
@@ -316,7 +316,7 @@ void ItemEditor::BuildIconPicker() {
     picker = {1, *number};
     m_iconIndex = 0;
     m_icons.ClearPickerIcons();
-  } else if (EqualsIgnoreCase(location, "default icon")) {
+  } else if (IsDefaultIcon(location)) {
     const std::string& program = m_texts.programFile;
     if (program.size() > kShortestPathForDefaultIcon && m_files.FileOrFolderExists(program)) {
       picker.cells = 1;

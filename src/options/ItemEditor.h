@@ -38,7 +38,7 @@ class ItemEditor final : public ItemEditorControl {
  public:
   static constexpr int kPickerCellWidth = 40;
   // What a free cell shows in its program file box; a cell still showing it stores nothing.
-  static constexpr const char* kFreeCellMarker = "Empty";
+  static constexpr const char* kFreeCellMarker = KeywordText(ItemKeyword::Empty);
 
   ItemEditor(Session& session, Platform& platform);
   void AttachMenuWindow(MenuWindowControl& menu) { m_menu = &menu; }

@@ -35,9 +35,8 @@ Session::Session(Platform& platform, HotkeyBinder& hotkeys)
 
 int Session::ResolveImageIndex(const Item& item) {
   if (const auto number = ParseInt(item.IconLocation)) return *number;
-  if (item.ProgramFile == "Exit") return kExitImageIndex;
-  if (EqualsIgnoreCase(item.IconLocation, "default icon"))
-    return m_icons.AddAssociatedIcon(item.ProgramFile);
+  if (IsExactExit(item.ProgramFile)) return kExitImageIndex;
+  if (IsDefaultIcon(item.IconLocation)) return m_icons.AddAssociatedIcon(item.ProgramFile);
   return m_icons.AddFileIcon(item.IconLocation, item.IconIndex);
 }
 

@@ -20,7 +20,7 @@ Item SpecialItem(const SpecialRequest& request, std::string description, std::st
                  std::string parameters, Color color) {
   Item item;
   item.Description = std::move(description);
-  item.IconLocation = "Default Icon";
+  item.IconLocation = KeywordText(ItemKeyword::DefaultIcon);
   item.IconIndex = -1;
   item.ProgramFile = std::move(programFile);
   item.Parameters = std::move(parameters);
@@ -53,7 +53,7 @@ void AddSpecialItems(ItemTable& table, MenuList& menus, const SpecialRequest& re
     case SpecialKind::FakeEmpty: {
       const int count = CountOf(request.parameter1, -1);
       for (int i = 0; i < count; ++i)
-        table.AddItem(SpecialItem(request, "Empty", "", "", textColor));
+        table.AddItem(SpecialItem(request, KeywordText(ItemKeyword::Empty), "", "", textColor));
       break;
     }
     case SpecialKind::NewRow: {
@@ -74,12 +74,14 @@ void AddSpecialItems(ItemTable& table, MenuList& menus, const SpecialRequest& re
       // The description names the item's section in the file, which cannot be empty.
       std::string description = CleanSectionName(request.parameter1);
       if (description.empty()) description = "Windows Message";
-      table.AddItem(SpecialItem(request, description, "Send", request.parameter2, request.color));
+      table.AddItem(SpecialItem(request, description, KeywordText(ItemKeyword::Send),
+                                request.parameter2, request.color));
       break;
     }
     case SpecialKind::Separator:
-      table.AddItem(
-          SpecialItem(request, "Separator", "Separator", request.parameter1, request.color));
+      table.AddItem(SpecialItem(request, KeywordText(ItemKeyword::Separator),
+                                KeywordText(ItemKeyword::Separator), request.parameter1,
+                                request.color));
       break;
   }
 }

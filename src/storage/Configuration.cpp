@@ -175,7 +175,7 @@ std::string ConfigurationText(const Settings& settings, const MenuList& menus,
   for (int i = 0; i < kTriggerCount; ++i) out.WriteInt(TriggerNames[i], settings.TriggerMenuIds[i]);
 
   for (const Item& item : items.Items()) {
-    if (item.ProgramFile == "Empty") continue;
+    if (KindOf(item.ProgramFile) == ItemKind::FreeCellMarker) continue;
     out.Section(item.Description);
     for (const ItemKey& key : ItemKeys()) key.write(out, key, item);
   }

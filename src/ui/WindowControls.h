@@ -15,7 +15,7 @@ class MenuWindowControl {
  public:
   virtual ~MenuWindowControl() = default;
   // Sizes and places the menu of a trigger source at a screen point and shows it; trigger -1
-  // re-places the current menu at the last anchor. Trigger calls wait for the dwell count.
+  // re-places the current menu at the last anchor. The caller has counted the dwell.
   virtual void ShowMenuAt(int x, int y, int trigger) = 0;
   virtual void HideMenu() = 0;
   // After an edit: re-place and repaint the menu if it is showing.
