@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/Numbers.h"
 #include "model/Text.h"
+#include "session/ItemImages.h"
 #include "session/LanguageFile.h"
 #include "session/RunAtLogOn.h"
 #include "storage/AtomicFile.h"
@@ -33,15 +33,8 @@ Session::Session(Platform& platform, HotkeyBinder& hotkeys)
       m_icons(platform.icons),
       m_table(m_menus, this) {}
 
-int Session::ResolveImageIndex(const Item& item) {
-  if (const auto number = ParseInt(item.IconLocation)) return *number;
-  if (IsExactExit(item.ProgramFile)) return kExitImageIndex;
-  if (IsDefaultIcon(item.IconLocation)) return m_icons.AddAssociatedIcon(item.ProgramFile);
-  return m_icons.AddFileIcon(item.IconLocation, item.IconIndex);
-}
-
 void Session::ItemAdded(Item& item) {
-  item.ImageIndex = ResolveImageIndex(item);
+  item.ImageIndex = ImageIndexOf(item, m_icons);
   item.HotkeyRegistered =
       item.HotkeyKey != 0 &&
       m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);

@@ -99,7 +99,6 @@ class Session final : private ItemTableListener {
   void ReportWriteFailure(const WriteResult& result, FailureReport report);
   void ItemAdded(Item& item) override;
   void ItemRemoved(const Item& item) override;
-  int ResolveImageIndex(const Item& item);
 
   Platform& m_platform;
   HotkeyBinder& m_hotkeys;
