@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/Geometry.h"
+#include "model/Glyph.h"
 
 namespace tarnwick {
 
@@ -66,6 +67,6 @@ bool IsExactExit(std::string_view programFile);
 bool IsFreeCellWordIgnoringCase(std::string_view programFile);
 
 // Image of the built-in exit picture in the shared image list.
-inline constexpr int kExitImageIndex = 9;
+inline constexpr int kExitImageIndex = ImageOf(Glyph::Exit);
 
 }  // namespace tarnwick
