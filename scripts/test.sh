@@ -9,9 +9,8 @@ cd "$root"
 
 scripts/install-deps.sh || exit 1
 
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
-  export CMAKE_GENERATOR=Ninja
-fi
+# shellcheck source=scripts/env.sh
+. scripts/env.sh
 jobs=$(nproc)
 
 failed=()

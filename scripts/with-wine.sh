@@ -26,8 +26,9 @@ fi
 # Bump when the template's settings change, so that stale templates are rebuilt.
 template_revision=1
 
-wine=/usr/lib/wine/wine64  # the loader itself skips the wrapper's "wine32 is missing" notice
-[ -x "$wine" ] || wine=$(command -v wine)
+# shellcheck source=scripts/env.sh
+. "$(dirname "$0")/env.sh"
+wine=$TARNWICK_WINE
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64

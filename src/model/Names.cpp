@@ -9,12 +9,7 @@
 namespace tarnwick {
 
 size_t NameSet::FoldedHash::operator()(std::string_view name) const {
-  size_t hash = 14695981039346656037ULL;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    hash *= 1099511628211ULL;
-  }
-  return hash;
+  return static_cast<size_t>(HashIgnoringCase(name));
 }
 
 bool NameSet::FoldedEqual::operator()(std::string_view a, std::string_view b) const {

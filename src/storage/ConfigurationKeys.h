@@ -32,7 +32,7 @@ inline constexpr const char* kExecKey = "Exec";
 inline constexpr const char* kIconKey = "Icon";
 inline constexpr const char* kIconIndexKey = "Index";
 // The icon location of an item that shows the icon associated with its file.
-inline constexpr const char* kDefaultIcon = "Default Icon";
+inline constexpr const char* kDefaultIcon = KeywordText(ItemKeyword::DefaultIcon);
 
 // An item's keys in the order they are saved.
 std::span<const ItemKey> ItemKeys();

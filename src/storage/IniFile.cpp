@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/Numbers.h"
+#include "model/Text.h"
 
 namespace tarnwick {
 
@@ -20,23 +21,10 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool EqualFolded(std::string_view a, std::string_view b) { return EqualsIgnoreCase(a, b); }
 
-bool EqualFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
-  }
-  return true;
-}
-
-// FNV-1a over the folded bytes, so names equal without regard to case hash alike.
 uint32_t HashFolded(std::string_view name) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(FoldChar(c));
-    hash *= 1099511628211ULL;
-  }
+  const uint64_t hash = HashIgnoringCase(name);
   return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 

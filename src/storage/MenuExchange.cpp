@@ -27,7 +27,7 @@ std::string ExportedMenuBytes(const ItemTable& table, int menuId, int columns, i
   out.WriteInt(kColumnKey, columns);
   out.WriteInt(kRowKey, rows);
   for (const Item& item : table.Items()) {
-    if (item.MenuId != menuId || item.ProgramFile == "Empty") continue;
+    if (item.MenuId != menuId || KindOf(item.ProgramFile) == ItemKind::FreeCellMarker) continue;
     out.Section(item.Description);
     for (const ItemKey& key : MenuFileItemKeys()) key.write(out, key, item);
   }
