@@ -8,6 +8,7 @@
 
 #include "model/Names.h"
 #include "storage/ConfigurationKeys.h"
+#include "storage/IniWriter.h"
 
 namespace tarnwick {
 
@@ -20,6 +21,7 @@ constexpr const char* kMenuRow = "Menu Row";
 constexpr const char* kPopupEnabled = "Popup Enabled";
 constexpr const char* kPopup = "Popup";
 constexpr const char* kOrder = "Order";
+constexpr IniKey kExec = kExecKey;
 
 std::string Version(const IniFile& file) { return file.ReadString(kSetting, kVersionKey, "1.0"); }
 
@@ -127,8 +129,7 @@ void LoadMenus(const IniFile& file, ItemTable& items, const MenuList& menus, Col
   const std::vector<IniSection> sections = file.Sections();
   items.Reserve(items.Count() + sections.size());
   for (const IniSection& section : sections) {
-    if (IsReservedExactly(section.Name()) || section.FindView(kExecKey).value_or("").empty())
-      continue;
+    if (IsReservedExactly(section.Name()) || section.FindView(kExec).value_or("").empty()) continue;
     // An item without "Type" joins the menu of the item read before it.
     items.AddItem(ReadItem(section, textColor, items.CurrentMenuId()));
   }
