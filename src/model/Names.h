@@ -13,6 +13,8 @@ class NameSet {
   void Add(std::string_view name);
   void Remove(std::string_view name);
   bool Contains(std::string_view name) const;
+  // Room for this many names without rehashing.
+  void Reserve(size_t count) { m_counts.reserve(count); }
 
  private:
   // Names are looked up as given, without making folded copies.

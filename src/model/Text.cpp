@@ -14,6 +14,13 @@ std::string FoldCase(std::string_view text) {
   return folded;
 }
 
+void AppendFolded(std::string& out, std::string_view text) {
+  const size_t start = out.size();
+  out += text;
+  std::transform(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                 out.begin() + static_cast<std::ptrdiff_t>(start), FoldChar);
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return FoldChar(x) == FoldChar(y);

@@ -1,6 +1,8 @@
 #include "storage/IniFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "model/Numbers.h"
@@ -95,11 +97,13 @@ class Parser {
     // copies and fresh pages cost more than this count.
     m_document.entries.reserve(CountLines(text));
     // Lines end at LF or at CR; the first "=" of each is noted on the way.
+    const char* const bytes = text.data();
     for (size_t pos = 0; pos < size;) {
       size_t at = pos;
       size_t equals = std::string_view::npos;
+      // Keys are short: the bytes up to the "=" are looked at one by one.
       for (; at < size; ++at) {
-        const char c = text[at];
+        const char c = bytes[at];
         if (ini::IsLineEnd(c)) break;
         if (c == '=') {
           equals = at;
@@ -114,15 +118,35 @@ class Parser {
   }
 
  private:
+  // The first CR or LF at or after at, or the size. Values make up most of a file, so this
+  // looks at eight bytes at a time.
   static size_t EndOfLine(const std::string& text, size_t at) {
-    while (at < text.size() && !ini::IsLineEnd(text[at])) ++at;
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* const bytes = text.data();
+    const size_t size = text.size();
+    for (; at + 8 <= size; at += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + at, sizeof word);
+      // A byte of lf or cr is zero where the word holds that character; the lowest flagged
+      // byte of each is exact.
+      const uint64_t lf = word ^ (kOnes * '\n');
+      const uint64_t cr = word ^ (kOnes * '\r');
+      const uint64_t found = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits;
+      if (found != 0) return at + static_cast<size_t>(std::countr_zero(found)) / 8;
+    }
+    while (at < size && !ini::IsLineEnd(bytes[at])) ++at;
     return at;
   }
 
   // LF line ends, or CR ones in a file without any LF.
   static size_t CountLines(std::string_view text) {
     const char end = text.find('\n') != std::string_view::npos ? '\n' : '\r';
-    return static_cast<size_t>(std::count(text.begin(), text.end(), end)) + 1;
+    size_t count = 1;
+    for (size_t at = text.find(end); at != std::string_view::npos; at = text.find(end, at + 1))
+      ++count;
+    return count;
   }
 
   IniTextSpan Span(std::string_view part) const {
