@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "model/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -39,7 +40,7 @@ class LinkLabel final : public ClickControl {
 // name of the language in use, which opens the choice of another language file.
 class AboutPage {
  public:
-  static constexpr const char* kTitle = "Tarnwick 2.2 Revision 2";
+  static constexpr const char* kTitle = TARNWICK_TITLE;
   static constexpr const char* kHomePage = "https://tarnwick.org/";
   // Pages open maximised, as a browser window with room to read.
   static constexpr int kShowMaximized = 3;

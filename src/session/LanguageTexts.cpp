@@ -17,8 +17,8 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {"About1", "For more informations and updates, please visit:", Kind::Current},
     {"About2", "Any bugs and suggestions, please submit to:", Kind::Current},
     {"About3",
-     "Tarnwick is free to use and to pass on, unchanged and free of charge. It comes with no "
-     "warranty of any kind.",
+     "Tarnwick is free software under the MIT licence: use, change and pass it on freely. It "
+     "comes with no warranty of any kind.",
      Kind::Current},
     {"General", "General", Kind::Current},
     {"Display", "Display", Kind::Current},
