@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,6 @@
 namespace tarnwick::e2e {
 namespace {
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-constexpr const wchar_t* kContextMenuClass = L"TAMenu";
-constexpr const wchar_t* kAddSpecialClass = L"TAddSpecial";
 // The first file dialog of a Wine prefix sets up the shell's folders, which takes seconds on a
 // loaded machine.
 constexpr Milliseconds kFileDialogTimeout = 30s;
@@ -70,8 +68,8 @@ class ContextMenuTest : public TarnwickE2eTest {
       return nullptr;
     }
     const RECT menu = WindowRect(m_menu);
-    const int rows = (menu.bottom - menu.top - 2) / 20;
-    m_clicked = POINT{menu.left + 60, menu.top + (rows - row - 1) * 20 + 10};
+    const int rows = RowsOfHeight(menu.bottom - menu.top);
+    m_clicked = POINT{menu.left + 60, menu.top + RowMiddle(rows, row)};
     EXPECT_TRUE(PushCursorTo(m_clicked.x, m_clicked.y, m_menu));
     const auto clicked = std::chrono::steady_clock::now();
     ClickRightButton();
@@ -117,7 +115,7 @@ class ContextMenuTest : public TarnwickE2eTest {
   }
 
   std::string SaveAndRead(HWND context) {
-    ChooseContextEntry(context, 11);  // Save
+    ChooseContextEntry(context, L"Save");
     std::optional<std::string> ini;
     // Every save writes the "Language" key, which the file written by the test lacks.
     WaitUntil(
@@ -134,26 +132,16 @@ class ContextMenuTest : public TarnwickE2eTest {
   Milliseconds m_openedAfter{};
 };
 
-// On a cell of a one-column, three-row menu: Add, Add Special, Add Column, Remove, Remove Row,
-// Properties, bar, Lock, Disable, bar, Options, Save, About, Exit.
-constexpr int kRemove = 3;
-constexpr int kAddColumn = 2;
-constexpr int kAddSpecial = 1;
-constexpr int kLock = 7;
-constexpr int kDisable = 8;
-constexpr int kSave = 11;
-constexpr int kExit = 13;
-
 TEST_F(ContextMenuTest, ARightClickOpensTheCommandsAtTheCursor) {
   HWND context = OpenOnRow(1);
   ASSERT_NE(context, nullptr);
   const RECT r = WindowRect(context);
-  EXPECT_EQ(r.bottom - r.top, 14 * 20 + 2);
+  EXPECT_EQ(r.bottom - r.top, HeightOfRows(static_cast<int>(std::size(kCellContextEntries))));
   // The menu sits in the bottom-right corner: the commands open up and to the left, their
   // bottom-right pixel on the cursor.
   EXPECT_EQ(r.right - 1, m_clicked.x);
   EXPECT_EQ(r.bottom - 1, m_clicked.y);
-  EXPECT_EQ(ScreenPixel(r.right - 1, r.bottom - 1), 0x5F5F5FU) << "its raised frame";
+  EXPECT_EQ(ScreenPixel(r.right - 1, r.bottom - 1), kFrameDark) << "its raised frame";
   RecordProperty("rightClickToContextMenuMs", static_cast<int>(m_openedAfter.count()));
   std::printf("right click to context menu on screen: %lld ms\n",
               static_cast<long long>(m_openedAfter.count()));
@@ -162,7 +150,7 @@ TEST_F(ContextMenuTest, ARightClickOpensTheCommandsAtTheCursor) {
 TEST_F(ContextMenuTest, RemoveAfterOkTakesTheItemOutAndSaveWritesTheFileWithoutIt) {
   HWND context = OpenOnRow(1);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kRemove);
+  ChooseContextEntry(context, L"Remove");
   ASSERT_TRUE(AnswerOk()) << "no confirmation box";
   context = PopUpAndRightClick(0);
   ASSERT_NE(context, nullptr);
@@ -175,7 +163,7 @@ TEST_F(ContextMenuTest, AddColumnWidensTheMenu) {
   HWND context = OpenOnRow(0);
   ASSERT_NE(context, nullptr);
   const LONG before = WindowRect(m_menu).right - WindowRect(m_menu).left;
-  ChooseContextEntry(context, kAddColumn);
+  ChooseContextEntry(context, L"Add Column");
   // The entry lies above the menu, so the next tick may hide the widened menu before a poll
   // sees it: back in the corner, the menu shows (still or again) with its new column.
   const SIZE screen = ScreenSize();
@@ -183,7 +171,7 @@ TEST_F(ContextMenuTest, AddColumnWidensTheMenu) {
   EXPECT_TRUE(WaitUntil(
       [&] {
         return IsOnScreen(m_menu) &&
-               WindowRect(m_menu).right - WindowRect(m_menu).left == before + 102;
+               WindowRect(m_menu).right - WindowRect(m_menu).left == before + kEmptyColumnWidth;
       },
       2s))
       << "width " << WindowRect(m_menu).right - WindowRect(m_menu).left << ", was " << before;
@@ -192,14 +180,14 @@ TEST_F(ContextMenuTest, AddColumnWidensTheMenu) {
 TEST_F(ContextMenuTest, LockKeepsTheMenuShownAfterTheCursorLeaves) {
   HWND context = OpenOnRow(0);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kLock);
+  ChooseContextEntry(context, L"Lock");
   ExpectTheMenuStaysAfterTheCursorLeaves();
 }
 
 TEST_F(ContextMenuTest, AddSpecialSeparatorIsAddedAndSaved) {
   HWND context = OpenOnRow(1);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kAddSpecial);
+  ChooseContextEntry(context, L"Add Special");
   HWND dialog = nullptr;
   ASSERT_TRUE(WaitUntil(
       [&] { return (dialog = m_app->Window(kAddSpecialClass)) != nullptr && IsShown(dialog); },
@@ -248,7 +236,7 @@ void TypeText(const std::wstring& text) {
 TEST_F(ContextMenuTest, TheAddSpecialDialogTakesEnterAndEsc) {
   HWND context = OpenOnRow(2);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kAddSpecial);
+  ChooseContextEntry(context, L"Add Special");
   HWND dialog = nullptr;
   ASSERT_TRUE(WaitUntil(
       [&] { return (dialog = m_app->Window(kAddSpecialClass)) != nullptr && IsShown(dialog); },
@@ -277,7 +265,7 @@ TEST_F(ContextMenuTest, TheAddSpecialDialogTakesEnterAndEsc) {
 
   context = PopUpAndRightClick(0);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kAddSpecial);
+  ChooseContextEntry(context, L"Add Special");
   ASSERT_TRUE(WaitUntil([&] { return IsShown(dialog) && GetForegroundWindow() == dialog; }, 2s));
   PressKeys({VK_ESCAPE});
   ASSERT_TRUE(WaitUntil([&] { return !IsShown(dialog); }, 2s)) << "Esc closes";
@@ -286,7 +274,7 @@ TEST_F(ContextMenuTest, TheAddSpecialDialogTakesEnterAndEsc) {
   context = PopUpAndRightClick(0);
   ASSERT_NE(context, nullptr);
   const RECT menu = WindowRect(m_menu);
-  EXPECT_EQ(menu.bottom - menu.top, 4 * 20 + 2);
+  EXPECT_EQ(menu.bottom - menu.top, HeightOfRows(4));
 }
 
 TEST_F(ContextMenuTest, AddTakesAFileFromTheFileDialogIntoTheClickedCell) {
@@ -294,7 +282,7 @@ TEST_F(ContextMenuTest, AddTakesAFileFromTheFileDialogIntoTheClickedCell) {
   ASSERT_NE(context, nullptr);
   const std::filesystem::path file = Folder() / L"notes.txt";
   ASSERT_TRUE(WriteFileBytes(file, "notes"));
-  ChooseContextEntry(context, 0);  // Add
+  ChooseContextEntry(context, L"Add");
   HWND dialog = WaitForDialog(kFileDialogTimeout);
   ASSERT_NE(dialog, nullptr) << "no file dialog";
   // The user types the file's path and presses Enter (the default button).
@@ -328,7 +316,7 @@ TEST_F(ContextMenuTest, AddTakesManyFilesAtOnce) {
   ASSERT_GT(typed.size(), 32u * 1024u);
   HWND context = OpenOnRow(2);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, 0);  // Add
+  ChooseContextEntry(context, L"Add");
   HWND dialog = WaitForDialog(kFileDialogTimeout);
   ASSERT_NE(dialog, nullptr) << "no file dialog";
   // Into the folder first (a folder typed and confirmed opens it), then every name at once.
@@ -344,7 +332,7 @@ TEST_F(ContextMenuTest, AddTakesManyFilesAtOnce) {
   EXPECT_TRUE(WaitUntil(
       [&] {
         const RECT r = WindowRect(m_menu);
-        return IsShown(m_menu) && r.bottom - r.top == (2 + count) * 20 + 2;
+        return IsShown(m_menu) && r.bottom - r.top == HeightOfRows(2 + count);
       },
       5s))
       << "menu height " << WindowRect(m_menu).bottom - WindowRect(m_menu).top;
@@ -383,7 +371,7 @@ TEST_F(ContextMenuTest, ALanguageFileGivesTheCommandsTheirCaptions) {
   ASSERT_NE(context, nullptr);
   EXPECT_NE(CaptionPixels(context), english) << "the caption of Add is not the English one";
   // The translation says "Lock" in its own words; the entry still locks.
-  ChooseContextEntry(context, kLock);
+  ChooseContextEntry(context, L"Lock");
   ExpectTheMenuStaysAfterTheCursorLeaves();
 }
 
@@ -391,7 +379,7 @@ TEST_F(ContextMenuTest, DisableShowsTheTrayIcon) {
   HWND context = OpenOnRow(0);
   ASSERT_NE(context, nullptr);
   const size_t before = test::WineTrayIcons().size();
-  ChooseContextEntry(context, kDisable);
+  ChooseContextEntry(context, L"Disable");
   EXPECT_TRUE(WaitUntil([&] { return test::WineTrayIcons().size() == before + 1; }, 2s));
   EXPECT_TRUE(WaitUntil([&] { return !IsShown(m_menu); }, 2s)) << "the menu hides";
 }
@@ -399,11 +387,11 @@ TEST_F(ContextMenuTest, DisableShowsTheTrayIcon) {
 TEST_F(ContextMenuTest, ExitWithAutosaveSavesTheEdits) {
   HWND context = OpenOnRow(1, true);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kRemove);
+  ChooseContextEntry(context, L"Remove");
   ASSERT_TRUE(AnswerOk());
   context = PopUpAndRightClick(0);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, kExit);
+  ChooseContextEntry(context, L"Exit");
   EXPECT_EQ(m_app->WaitForExit(), std::optional<DWORD>(0));
   const std::string ini = ReadIni().value_or("");
   EXPECT_TRUE(HasSection(ini, "A")) << ini;
@@ -416,13 +404,9 @@ TEST_F(ContextMenuTest, ExitWithAutosaveSavesTheEdits) {
 namespace tarnwick::e2e {
 namespace {
 
-constexpr int kOptions = 10;
-
 // Client points of the options window, which opens on the General page from "Options".
 constexpr POINT kAutosaveBox{8 + 12 + 8, 40 + 36 + 8};
-constexpr POINT kDisplayTab{150, 18};
 constexpr POINT kBackgroundSwatch{8 + 368 + 9, 40 + 60 + 9};
-constexpr POINT kApply{332 + 8, 296 + 8};
 
 class OptionsWindowTest : public ContextMenuTest {
  protected:
@@ -430,7 +414,7 @@ class OptionsWindowTest : public ContextMenuTest {
   HWND OpenOptions() {
     HWND context = OpenOnRow(1, true);
     if (context == nullptr) return nullptr;
-    ChooseContextEntry(context, kOptions);
+    ChooseContextEntry(context, L"Options");
     HWND options = m_app->WaitForWindow(kOptionsWindowClass);
     if (options == nullptr || !WaitUntil([&] { return IsShown(options); }, 2s)) return nullptr;
     m_options = WindowRect(options);

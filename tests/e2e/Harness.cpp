@@ -256,23 +256,31 @@ void PressKeys(std::initializer_list<WORD> keys) {
 }
 
 bool IsOnScreen(HWND window) {
-  constexpr COLORREF kFrameLight = 0xAFAFAF;  // the top-left frame pixel of every pop-up
   if (!IsShown(window)) return false;
   const RECT r = WindowRect(window);
   return r.bottom - r.top > 1 && ScreenPixel(r.left, r.top) == kFrameLight;
 }
 
-void ChooseContextEntry(HWND context, int index) {
-  constexpr COLORREF kHighlight = 0x800000;  // the default colour of the entry under the cursor
+void ChooseContextEntry(HWND context, std::wstring_view entry) {
   const RECT r = WindowRect(context);
-  const int y = r.top + 20 * index + 10;
-  const auto highlighted = [&] { return ScreenPixel(r.right - 6, y) == kHighlight; };
+  constexpr int kEntries = static_cast<int>(std::size(kCellContextEntries));
+  EXPECT_EQ(RowsOfHeight(r.bottom - r.top), kEntries)
+      << "not the context menu of a cell of a one-column menu";
+  const auto* found =
+      std::find(std::begin(kCellContextEntries), std::end(kCellContextEntries), entry);
+  if (entry.empty() || found == std::end(kCellContextEntries)) {
+    ADD_FAILURE() << "no context entry named " << std::string(entry.begin(), entry.end());
+    return;
+  }
+  const int index = static_cast<int>(found - std::begin(kCellContextEntries));
+  const int y = r.top + index * kRowHeight + kRowHeight / 2;
+  const auto highlighted = [&] { return ScreenPixel(r.right - 6, y) == kContextHighlight; };
   bool hot = false;
   for (int x = r.left + 40; !hot && x < r.left + 70; x += 10) {
     PushCursorTo(x, y, context);
     hot = WaitUntil(highlighted, 1s);
   }
-  EXPECT_TRUE(hot) << "entry " << index << " is not highlighted";
+  EXPECT_TRUE(hot) << "entry " << std::string(entry.begin(), entry.end()) << " is not highlighted";
   ClickLeftButton();
 }
 

@@ -42,9 +42,48 @@ namespace tarnwick::e2e {
 using namespace std::chrono_literals;
 using Milliseconds = std::chrono::milliseconds;
 
+// What the tests know of Tarnwick's windows, kept here once.
+
 // Class of the options window, the main window: closing it ends the application, and a second
 // start recognises the first by it.
 inline constexpr const wchar_t* kOptionsWindowClass = L"Tarnwick";
+inline constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
+inline constexpr const wchar_t* kContextMenuClass = L"TAMenu";
+inline constexpr const wchar_t* kAddSpecialClass = L"TAddSpecial";
+
+// Every pop-up (a menu, the context menu, the options window) has a raised frame: light on the
+// top and left edges, dark on the bottom and right ones.
+inline constexpr COLORREF kFrameLight = 0xAFAFAF;
+inline constexpr COLORREF kFrameDark = 0x5F5F5F;
+
+// A menu's rows and the context menu's entries are this high; a menu window is its rows plus
+// the 2 pixels of its frame, and a column without wide labels is kEmptyColumnWidth wide, its
+// groove included.
+inline constexpr int kRowHeight = 20;
+inline constexpr int kEmptyColumnWidth = 102;
+// The height of a menu window or context menu of that many rows or entries, and back.
+constexpr int HeightOfRows(int rows) { return rows * kRowHeight + 2; }
+constexpr int RowsOfHeight(int height) { return (height - 2) / kRowHeight; }
+// The distance from a menu window's top to the middle of row `row` (0 is the bottom row) of
+// its `rows` rows.
+constexpr int RowMiddle(int rows, int row) {
+  return (rows - row - 1) * kRowHeight + kRowHeight / 2;
+}
+
+// The context menu as the tests open it: on a cell of a one-column menu of more than one row,
+// unlocked and with the corners on. Its entries in order, by their English captions; an empty
+// name is a separator bar.
+inline constexpr std::wstring_view kCellContextEntries[] = {
+    L"Add",  L"Add Special", L"Add Column", L"Remove",  L"Remove Row", L"Properties", L"",
+    L"Lock", L"Disable",     L"",           L"Options", L"Save",       L"About",      L"Exit",
+};
+// The default colour of the context-menu entry under the cursor.
+inline constexpr COLORREF kContextHighlight = 0x800000;
+
+// Client points of the options window shared by its pages: the tabs, and Apply below them.
+inline constexpr POINT kDisplayTab{150, 18};
+inline constexpr POINT kPopupTab{245, 18};
+inline constexpr POINT kApply{332 + 8, 296 + 8};
 
 // Long enough for a cold Wine start of Tarnwick; a warm one shows its windows in about 0.2 s.
 inline constexpr Milliseconds kStartTimeout = 10s;
@@ -106,11 +145,12 @@ void PressKeys(std::initializer_list<WORD> keys);
 // more than the one-pixel resting window, and its top-left frame pixel drawn, as a cursor move
 // over it needs.
 bool IsOnScreen(HWND window);
-// Moves onto entry `index` of the context menu until it is highlighted (the menu has seen the
-// move: a click before any move runs nothing), and clicks it. A move onto the very point the
-// cursor was warped to may reach no window under Wine, so the cursor goes on moving within the
-// entry, as a hand on a mouse does.
-void ChooseContextEntry(HWND context, int index);
+// Moves onto the entry of that name (one of kCellContextEntries) until it is highlighted (the
+// menu has seen the move: a click before any move runs nothing), and clicks it. A move onto the
+// very point the cursor was warped to may reach no window under Wine, so the cursor goes on
+// moving within the entry, as a hand on a mouse does. Fails the test when the menu does not
+// have the entries of kCellContextEntries or has no entry of that name.
+void ChooseContextEntry(HWND context, std::wstring_view entry);
 
 // The stand-in program that records how it was started (tarnwick_launch_probe.exe, beside this
 // test program). A copy at dir\name.exe writes dir\name.txt when it runs.

@@ -11,18 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-constexpr const wchar_t* kContextMenuClass = L"TAMenu";
-// Entries on a cell of a one-column, three-row menu: Add, Add Special, Add Column, Remove,
-// Remove Row, Properties, ...
-constexpr int kProperties = 5;
-
 // Client points of the options window: the Menu Item page lies at 8,40.
 constexpr POINT kDescriptionBox{8 + 106, 40 + 40};
 constexpr POINT kHotkeyBox{8 + 178, 40 + 160};
 constexpr POINT kCtrlToggle{8 + 120 + 8, 40 + 161 + 8};
 constexpr POINT kAltToggle{8 + 136 + 8, 40 + 161 + 8};
-constexpr POINT kApply{332 + 8, 296 + 8};
 
 std::string Utf8(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
@@ -84,8 +77,8 @@ class ItemEditorTest : public TarnwickE2eTest {
       return nullptr;
     }
     const RECT menu = WindowRect(m_menu);
-    const int rows = (menu.bottom - menu.top - 2) / 20;
-    EXPECT_TRUE(PushCursorTo(menu.left + 60, menu.top + (rows - row - 1) * 20 + 10, m_menu));
+    const int rows = RowsOfHeight(menu.bottom - menu.top);
+    EXPECT_TRUE(PushCursorTo(menu.left + 60, menu.top + RowMiddle(rows, row), m_menu));
     ClickRightButton();
     HWND context = nullptr;
     const bool painted = WaitUntil(
@@ -98,7 +91,7 @@ class ItemEditorTest : public TarnwickE2eTest {
       ADD_FAILURE() << "the context menu did not open";
       return nullptr;
     }
-    ChooseContextEntry(context, kProperties);
+    ChooseContextEntry(context, L"Properties");
     HWND options = m_app->WaitForWindow(kOptionsWindowClass);
     if (options == nullptr || !WaitUntil([&] { return IsShown(options); }, 2s)) return nullptr;
     m_options = options;

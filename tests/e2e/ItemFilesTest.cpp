@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
 constexpr COLORREF kBackground = 0x000000;
 
 struct MenuItem {
@@ -257,7 +256,7 @@ TEST_F(ItemFilesTest, ItemsShowTheIconsOfTheirPrograms) {
     SCOPED_TRACE(c.name);
     // The cell of column 0 starts at x 2 and y (rows - 1 - row) * 20 + 2; the icon one further.
     const int left = window.left + 3;
-    const int top = window.top + (rows - 1 - c.item.row) * 20 + 3;
+    const int top = window.top + (rows - 1 - c.item.row) * kRowHeight + 3;
     EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(left + 10, top + 10) == c.centre; }, 2s))
         << std::hex << "0x" << ScreenPixel(left + 10, top + 10) << " instead of 0x" << c.centre;
     EXPECT_EQ(ScreenPixel(left + 15, top + 15), c.centre);

@@ -15,22 +15,18 @@ namespace fs = std::filesystem;
 using test::ClickWineTrayIcon;
 using test::WineTrayIcons;
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-
-constexpr COLORREF kEdgeLight = 0xAFAFAF;
-constexpr COLORREF kEdgeDark = 0x5F5F5F;
 constexpr COLORREF kBackground = 0x000000;  // the default
 constexpr COLORREF kHighlight = 0x3366CC;   // 0x00BBGGRR, unlike anything else on the screen
 
-// One column of three rows whose labels are narrower than the 50-pixel minimum: each column is
-// 100 wide plus a 2-pixel groove, each row 20 high plus the 2-pixel frame.
-constexpr int kMenuWidth = 102;
-constexpr int kMenuHeight = 62;
+// One column of three rows whose labels are narrower than the 50-pixel minimum, so the column
+// has the width of an empty one.
 constexpr int kRows = 3;
+constexpr int kMenuWidth = kEmptyColumnWidth;
+constexpr int kMenuHeight = HeightOfRows(kRows);
 
 // A point inside the cell of `row` (0 is the bottom row) in client coordinates, clear of its
 // caption, which starts at x = 28.
-POINT CellPoint(int row, int x = 80) { return POINT{x, (kRows - row - 1) * 20 + 10}; }
+POINT CellPoint(int row, int x = 80) { return POINT{x, RowMiddle(kRows, row)}; }
 
 struct MenuItem {
   std::string description;
@@ -114,7 +110,7 @@ class MenuWindowTest : public TarnwickE2eTest {
     const bool shown = WaitUntil(
         [&] {
           return IsShown(menu) && WindowRect(menu) == expected &&
-                 ScreenPixel(expected.left, expected.top) == kEdgeLight;
+                 ScreenPixel(expected.left, expected.top) == kFrameLight;
         },
         2s);
     EXPECT_TRUE(shown) << "menu at " << Text(WindowRect(menu))
@@ -168,7 +164,7 @@ TEST_F(MenuWindowTest, CornerPopsUpTheMenuWithItsBottomRightPixelOnTheCorner) {
   const bool onScreen = WaitUntil(
       [&] {
         return IsShown(menu) && WindowRect(menu) == expected &&
-               ScreenPixel(expected.right - 1, expected.bottom - 1) == kEdgeDark;
+               ScreenPixel(expected.right - 1, expected.bottom - 1) == kFrameDark;
       },
       2s, 1ms);
   const auto latency =
@@ -190,16 +186,16 @@ TEST_F(MenuWindowTest, MenuHasARaisedTwoPixelFrame) {
   // Light along the top and left, dark along the bottom and right; the dark edges are drawn
   // last, so the top-right and bottom-left corner pixels are dark.
   const Case cases[] = {
-      {0, 0, kEdgeLight},
-      {1, 1, kEdgeLight},
-      {50, 1, kEdgeLight},
-      {1, 30, kEdgeLight},
-      {kMenuWidth - 1, kMenuHeight - 1, kEdgeDark},
-      {kMenuWidth - 2, kMenuHeight - 2, kEdgeDark},
-      {50, kMenuHeight - 2, kEdgeDark},
-      {kMenuWidth - 2, 30, kEdgeDark},
-      {kMenuWidth - 1, 0, kEdgeDark},
-      {0, kMenuHeight - 1, kEdgeDark},
+      {0, 0, kFrameLight},
+      {1, 1, kFrameLight},
+      {50, 1, kFrameLight},
+      {1, 30, kFrameLight},
+      {kMenuWidth - 1, kMenuHeight - 1, kFrameDark},
+      {kMenuWidth - 2, kMenuHeight - 2, kFrameDark},
+      {50, kMenuHeight - 2, kFrameDark},
+      {kMenuWidth - 2, 30, kFrameDark},
+      {kMenuWidth - 1, 0, kFrameDark},
+      {0, kMenuHeight - 1, kFrameDark},
       {2, 2, kBackground},
   };
   for (const Case& c : cases) {

@@ -9,11 +9,7 @@
 namespace tarnwick::e2e {
 namespace {
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-
 // Client points of the options window; its pages lie at 8,40.
-constexpr POINT kPopupTab{245, 18};
-constexpr POINT kApply{332 + 8, 296 + 8};
 constexpr POINT kAddMenu{8 + 368 + 8, 40 + 49 + 8};
 constexpr POINT kImportMenu{8 + 368 + 8, 40 + 105 + 8};
 constexpr POINT kExportMenu{8 + 368 + 8, 40 + 129 + 8};
@@ -49,7 +45,7 @@ class PopupPageTest : public TarnwickE2eTest {
       return nullptr;
     m_options = WindowRect(options);
     // On the screen (its raised frame drawn) before the first click.
-    if (!WaitUntil([&] { return ScreenPixel(m_options.left, m_options.top) == 0xAFAFAF; }, 2s))
+    if (!WaitUntil([&] { return ScreenPixel(m_options.left, m_options.top) == kFrameLight; }, 2s))
       return nullptr;
     ClickAt(kPopupTab, options);
     return options;
@@ -103,7 +99,7 @@ TEST_F(PopupPageTest, AMenuAddedAndGivenToTheTopLeftCornerPopsUpThereAndIsSaved)
   const RECT r = WindowRect(menu);
   EXPECT_TRUE(popped) << r.left << "," << r.top << " " << r.right - r.left << "x"
                       << r.bottom - r.top;
-  EXPECT_EQ(r.bottom - r.top, 20 + 2) << "one row: the new menu, not the first one";
+  EXPECT_EQ(r.bottom - r.top, HeightOfRows(1)) << "one row: the new menu, not the first one";
   ParkCursorAtCentre();
 
   EXPECT_EQ(m_app->Close(), std::optional<DWORD>(0));

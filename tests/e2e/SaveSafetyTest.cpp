@@ -224,7 +224,7 @@ class SaveSafetyTest : public TarnwickE2eTest {
     TarnwickProcess& app = Launch();
     started = &app;
     const HWND options = app.WaitForWindow(kOptionsWindowClass);
-    if (options == nullptr || app.WaitForWindow(L"TAddSpecial") == nullptr) {
+    if (options == nullptr || app.WaitForWindow(kAddSpecialClass) == nullptr) {
       ADD_FAILURE() << "Tarnwick did not start";
       return nullptr;
     }

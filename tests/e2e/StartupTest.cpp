@@ -7,8 +7,6 @@ namespace {
 
 using StartupTest = TarnwickE2eTest;
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-
 bool IsResting(HWND menuWindow) {
   const RECT r = WindowRect(menuWindow);
   const SIZE screen = ScreenSize();
@@ -53,7 +51,7 @@ TEST_F(StartupTest, AVersionTwoFileShowsNoWindowButTheRestingMenuPixel) {
   ASSERT_NE(menu, nullptr);
   // The other windows are created after the menu window. (Counting the process's windows
   // does not tell: Wine's IME window and the hidden owner window are top-level too.)
-  for (const wchar_t* name : {kOptionsWindowClass, L"TAMenu", L"TAddSpecial"}) {
+  for (const wchar_t* name : {kOptionsWindowClass, kContextMenuClass, kAddSpecialClass}) {
     const HWND window = app.WaitForWindow(name);
     ASSERT_NE(window, nullptr) << "no window of class " << std::string(name, name + wcslen(name));
     EXPECT_FALSE(IsShown(window));

@@ -7,8 +7,6 @@
 namespace tarnwick::e2e {
 namespace {
 
-constexpr const wchar_t* kMenuWindowClass = L"TTarnwick";
-
 // A saved configuration with one empty menu popped up by the bottom-right corner at once.
 std::string Configuration(bool fullscreenGuard) {
   return "[Setting]\r\nVersion=2.0\r\nSensitive=2\r\nAutosave=0\r\nStartup=0\r\nFullscreen Guard=" +

@@ -44,8 +44,10 @@ HWND MakeRecordingWindow() {
                          nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-// A recording window on a thread of its own that pumps no messages until the object goes, as
-// a hung program's window would. (A window dies with the thread that made it.)
+// A recording window on a thread of its own that pumps no messages until it is woken, as a
+// hung program's window would. Woken, it takes what was sent to it (a message sent from another
+// thread arrives while the thread asks for messages), then goes. (A window dies with the thread
+// that made it.)
 class WindowOnStalledThread {
  public:
   WindowOnStalledThread() {
@@ -54,6 +56,11 @@ class WindowOnStalledThread {
       m_window = MakeRecordingWindow();
       SetEvent(ready);
       WaitForSingleObject(release_, INFINITE);
+      for (int i = 0; i < 500 && m_takeMessages && g_received.message == 0; ++i) {
+        MSG msg;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_SENDMESSAGE);
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+      }
       DestroyWindow(m_window);
     });
     WaitForSingleObject(ready, INFINITE);
@@ -61,7 +68,7 @@ class WindowOnStalledThread {
   }
   ~WindowOnStalledThread() {
     SetEvent(release_);
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     CloseHandle(release_);
   }
   WindowOnStalledThread(const WindowOnStalledThread&) = delete;
@@ -69,9 +76,18 @@ class WindowOnStalledThread {
 
   HWND Get() const { return m_window; }
 
+  // Lets the thread go on: it takes the messages sent to the window until one arrives (or a
+  // few seconds pass) and ends. g_received is the thread's until this returns.
+  void WakeAndTakeMessages() {
+    m_takeMessages = true;
+    SetEvent(release_);
+    thread_.join();
+  }
+
  private:
   HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   HWND m_window = nullptr;
+  bool m_takeMessages = false;  // set before release_, read by the thread after it
   std::thread thread_;
 };
 
@@ -143,10 +159,16 @@ TEST(Win32Shell, SendWindowMessageDeliversNumberAndParameters) {
 }
 
 TEST(Win32Shell, SendWindowMessageReturnsAtOnceWhileTheTargetHangs) {
+  g_received = {};
   WindowOnStalledThread hung;
-  // The call returns before the target answers (never) and before the time-out: a minute here,
-  // which would end the test by ctest's time limit if the call waited for it.
-  Win32Shell(std::chrono::minutes(1)).SendWindowMessage(IdOf(hung.Get()), WM_APP + 1, 0, 0);
+  // The call returns before the target answers, and before the time-out: a minute here, which
+  // would end the test by ctest's time limit if the call waited for it.
+  Win32Shell(std::chrono::minutes(1)).SendWindowMessage(IdOf(hung.Get()), WM_APP + 1, 5, 6);
+  // Returned, but not dropped: once the target takes its messages again, it gets this one.
+  hung.WakeAndTakeMessages();
+  EXPECT_EQ(g_received.message, static_cast<UINT>(WM_APP + 1));
+  EXPECT_EQ(g_received.wParam, 5u);
+  EXPECT_EQ(g_received.lParam, 6);
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <memory>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/Window.h"
+#include "platform/win32/Win32ChildControls.h"
+#include "platform/win32/Win32HandlerGuard.h"
+#include "platform/win32/Win32PaintBuffer.h"
+#include "platform/win32/Win32Tooltips.h"
 
 namespace tarnwick {
 
@@ -53,48 +56,46 @@ class Win32Window final : public Window {
   Win32Window(WindowEvents& events, Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages,
               bool mainWindow, bool noActivate)
       : m_events(events),
-        m_dialogs(dialogs),
-        m_images(images),
-        m_pickerImages(pickerImages),
+        m_guard(dialogs),
+        m_paint(images, pickerImages),
         m_mainWindow(mainWindow),
         m_noActivate(noActivate) {}
 
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void Paint();
-  void OnClose();
+
+  // The decoding of the messages, by family, each in a file of its own. A family answers the
+  // messages it knows; none means "not answered": the next family or, after the last, the
+  // default procedure. Every message belongs to one family, except the WM_COMMAND
+  // notifications, which the controls and the keyboard families split by their sender.
+  using Answer = std::optional<LRESULT>;
+  Answer OnPaintMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  Answer OnMouseMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  Answer OnKeyboardMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  Answer OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  Answer OnSystemMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
   void OnButtonDown(MouseButton button, LPARAM lParam, bool doubleClick);
   void OnButtonUp(MouseButton button, LPARAM lParam);
+  void OnClose();
   void OnTrayCallback(LPARAM mouseMessage);
   void OnDropFiles(HDROP drop);
-  void BecomeControlParent();
-  void OnScroll(HWND bar, int request);
-  // The brush of an edit box's background, with its text colour set; null when not ours.
-  HBRUSH EditColors(HDC dc, HWND box);
 
-  // Runs a handler; returns the text of an exception it threw.
   template <typename Handler>
-  static std::optional<std::string> Catch(Handler&& handler) noexcept;
-  // Runs a handler and shows an exception it threw; false when it threw.
-  template <typename Handler>
-  bool Guarded(Handler&& handler) noexcept;
-  void Report(const std::string& message) noexcept;
+  bool Guarded(Handler&& handler) noexcept {
+    return m_guard.Guarded(std::forward<Handler>(handler));
+  }
 
   WindowEvents& m_events;
-  Dialogs& m_dialogs;
-  HIMAGELIST m_images;  // the shared image list the canvases draw from; not owned, may be null
-  HIMAGELIST m_pickerImages;  // the icon picker's strip, likewise
+  HandlerGuard m_guard;
+  Win32PaintBuffer m_paint;
+  Win32Tooltips m_tooltips;
+  Win32ChildControls m_controls;
   bool m_mainWindow;
   bool m_noActivate;  // a click must not take the focus from the user's application
   bool m_closed = false;
   HWND m_hwnd = nullptr;
-  HWND m_focus = nullptr;    // the child control that had the focus last
-  HWND m_tooltip = nullptr;  // made with the first hints; a window of its own, owned by this one
-  size_t m_hintCount = 0;
-  std::vector<std::unique_ptr<EditBox>> m_editBoxes;
-  std::vector<std::unique_ptr<ListBox>> m_listBoxes;
-  std::vector<std::unique_ptr<ScrollBar>> m_scrollBars;
 };
 
 }  // namespace tarnwick

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <functional>
+
+#include "platform/Canvas.h"
+
+namespace tarnwick {
+
+// How a window's pictures reach the screen: WM_PAINT through a memory bitmap, and drawing
+// outside WM_PAINT straight onto the window. The canvases draw from the shared image lists.
+class Win32PaintBuffer {
+ public:
+  // Neither list is owned; either may be null.
+  Win32PaintBuffer(HIMAGELIST images, HIMAGELIST pickerImages)
+      : m_images(images), m_pickerImages(pickerImages) {}
+
+  // Answers WM_PAINT: `draw` paints the whole client area, of which the update region is
+  // copied to the screen. `draw` must not throw; an error it has to show waits until this
+  // returns, when the paint is over.
+  void Paint(HWND window, const std::function<void(Canvas&)>& draw) const;
+  // Draws onto the window at once, outside WM_PAINT.
+  void DrawNow(HWND window, const std::function<void(Canvas&)>& draw) const;
+
+ private:
+  HIMAGELIST m_images;
+  HIMAGELIST m_pickerImages;
+};
+
+}  // namespace tarnwick
