@@ -15,6 +15,7 @@
 #include "contextmenu/TAMenu.h"
 #include "fakes/FakePlatform.h"
 #include "menuwindow/TTarnwick.h"
+#include "options/MenuItemPage.h"
 #include "options/TOptions.h"
 
 // Counts every allocation of the process, for the allocations-per-tick counters: a tick runs

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "model/Glyph.h"
 #include "model/GridEdits.h"
 
 namespace tarnwick {
@@ -42,30 +43,37 @@ class CommandDialog {
 
 struct ContextCommands::Row {
   std::optional<ContextCommand> command;  // none: a separator bar
-  const char* textKey;
-  int image;
+  TextKey textKey;                        // TextKey::Count for a bar
+  std::optional<Glyph> glyph;             // none for a bar
   bool (*offered)(const ContextMenuState&);
   void (ContextCommands::*run)(const CommandTarget&);
 };
 
 const std::array<ContextCommands::Row, 17> ContextCommands::kRows = {{
-    {ContextCommand::Add, "AMenu1", 0, RoomForARow, &ContextCommands::AddFiles},
-    {ContextCommand::AddSpecial, "AMenu15", 1, RoomForARow, &ContextCommands::OpenAddSpecial},
-    {ContextCommand::AddColumn, "AMenu2", 3, RoomForAColumn, &ContextCommands::AddColumn},
-    {ContextCommand::Remove, "AMenu3", 2, OnACell, &ContextCommands::Remove},
-    {ContextCommand::RemoveRow, "AMenu4", 2, OnARowOfSeveral, &ContextCommands::RemoveRow},
-    {ContextCommand::RemoveColumn, "AMenu5", 2, OnAColumnOfSeveral, &ContextCommands::RemoveColumn},
-    {ContextCommand::Properties, "AMenu6", 4, OnACell, &ContextCommands::Properties},
-    {std::nullopt, nullptr, -1, Always, nullptr},
-    {ContextCommand::Lock, "AMenu7", 5, Unlocked, &ContextCommands::Lock},
-    {ContextCommand::UnLock, "AMenu8", 5, Locked, &ContextCommands::UnLock},
-    {ContextCommand::Disable, "AMenu9", 6, Enabled, &ContextCommands::Disable},
-    {ContextCommand::Enable, "AMenu10", 6, Disabled, &ContextCommands::Enable},
-    {std::nullopt, nullptr, -1, Always, nullptr},
-    {ContextCommand::Options, "AMenu11", 7, Always, &ContextCommands::Options},
-    {ContextCommand::Save, "AMenu12", 12, Always, &ContextCommands::Save},
-    {ContextCommand::About, "AMenu13", 8, Always, &ContextCommands::About},
-    {ContextCommand::Exit, "AMenu14", 9, Always, &ContextCommands::Exit},
+    {ContextCommand::Add, TextKey::AMenu1, Glyph::Plus, RoomForARow, &ContextCommands::AddFiles},
+    {ContextCommand::AddSpecial, TextKey::AMenu15, Glyph::Browse, RoomForARow,
+     &ContextCommands::OpenAddSpecial},
+    {ContextCommand::AddColumn, TextKey::AMenu2, Glyph::TwoColumns, RoomForAColumn,
+     &ContextCommands::AddColumn},
+    {ContextCommand::Remove, TextKey::AMenu3, Glyph::Cross, OnACell, &ContextCommands::Remove},
+    {ContextCommand::RemoveRow, TextKey::AMenu4, Glyph::Cross, OnARowOfSeveral,
+     &ContextCommands::RemoveRow},
+    {ContextCommand::RemoveColumn, TextKey::AMenu5, Glyph::Cross, OnAColumnOfSeveral,
+     &ContextCommands::RemoveColumn},
+    {ContextCommand::Properties, TextKey::AMenu6, Glyph::CircularArrow, OnACell,
+     &ContextCommands::Properties},
+    {std::nullopt, TextKey::Count, std::nullopt, Always, nullptr},
+    {ContextCommand::Lock, TextKey::AMenu7, Glyph::Padlock, Unlocked, &ContextCommands::Lock},
+    {ContextCommand::UnLock, TextKey::AMenu8, Glyph::Padlock, Locked, &ContextCommands::UnLock},
+    {ContextCommand::Disable, TextKey::AMenu9, Glyph::MagentaDoor, Enabled,
+     &ContextCommands::Disable},
+    {ContextCommand::Enable, TextKey::AMenu10, Glyph::MagentaDoor, Disabled,
+     &ContextCommands::Enable},
+    {std::nullopt, TextKey::Count, std::nullopt, Always, nullptr},
+    {ContextCommand::Options, TextKey::AMenu11, Glyph::Gear, Always, &ContextCommands::Options},
+    {ContextCommand::Save, TextKey::AMenu12, Glyph::FloppyDisk, Always, &ContextCommands::Save},
+    {ContextCommand::About, TextKey::AMenu13, Glyph::Exclamation, Always, &ContextCommands::About},
+    {ContextCommand::Exit, TextKey::AMenu14, Glyph::Exit, Always, &ContextCommands::Exit},
 }};
 
 ContextCommands::ContextCommands(Session& session, Dialogs& dialogs, MenuWindowControl& menu,
@@ -83,8 +91,9 @@ std::vector<ContextEntry> ContextCommands::Entries(const ContextMenuState& state
   std::vector<ContextEntry> entries;
   for (const Row& row : kRows) {
     if (!row.offered(state)) continue;
-    entries.push_back(
-        {row.command, row.command ? texts.Text(row.textKey) : std::string(kBarCaption), row.image});
+    entries.push_back({row.command,
+                       row.command ? texts.Text(row.textKey) : std::string(kBarCaption),
+                       row.glyph ? ImageOf(*row.glyph) : -1});
   }
   return entries;
 }
@@ -95,10 +104,10 @@ void ContextCommands::Run(ContextCommand command, const CommandTarget& target) {
   }
 }
 
-bool ContextCommands::Confirmed(const char* textKey) {
+bool ContextCommands::Confirmed(TextKey textKey) {
   const CommandDialog open(m_session.Flags());
   const LanguageTexts& texts = m_session.Texts();
-  return m_dialogs.Confirm(texts.Text("Warning"), texts.Text(textKey));
+  return m_dialogs.Confirm(texts.Text(TextKey::Warning), texts.Text(textKey));
 }
 
 void ContextCommands::AddFiles(const CommandTarget& target) {
@@ -126,7 +135,7 @@ void ContextCommands::AddColumn(const CommandTarget& target) {
 }
 
 void ContextCommands::Remove(const CommandTarget& target) {
-  if (!Confirmed("Warning5")) return;
+  if (!Confirmed(TextKey::Warning5)) return;
   m_session.Table().RemoveItemAt(target.cell.column, target.cell.row, target.menuId);
   const EditorCell removed{target.cell.column, target.cell.row, target.menuId};
   if (m_editor.EditedCell() == removed) m_editor.EditCell(removed);
@@ -135,7 +144,7 @@ void ContextCommands::Remove(const CommandTarget& target) {
 
 void ContextCommands::RemoveRow(const CommandTarget& target) {
   const int row = target.cell.row;
-  if (row < 0 || !Confirmed("Warning6")) return;
+  if (row < 0 || !Confirmed(TextKey::Warning6)) return;
   // Checked after the box: the menu may have changed while it was up.
   ItemTable& table = m_session.Table();
   if (!m_session.Menus().HasMenu(target.menuId) || table.RowsOf(target.menuId) < 2) return;
@@ -150,7 +159,7 @@ void ContextCommands::RemoveRow(const CommandTarget& target) {
 
 void ContextCommands::RemoveColumn(const CommandTarget& target) {
   const int column = target.cell.column;
-  if (column < 0 || !Confirmed("Warning7")) return;
+  if (column < 0 || !Confirmed(TextKey::Warning7)) return;
   ItemTable& table = m_session.Table();
   if (!m_session.Menus().HasMenu(target.menuId) || table.ColumnsOf(target.menuId) < 2) return;
   tarnwick::RemoveColumn(table, target.menuId, column);

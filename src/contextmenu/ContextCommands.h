@@ -52,7 +52,7 @@ class ContextCommands {
   void Exit(const CommandTarget& target);
 
   // An OK/Cancel box with the warning caption; true for OK.
-  bool Confirmed(const char* textKey);
+  bool Confirmed(TextKey textKey);
 
   Session& m_session;
   Dialogs& m_dialogs;

@@ -1,53 +1,84 @@
 #include "contextmenu/ContextMenu.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "ui/Layout.h"
 #include "ui/RaisedFrame.h"
 
 namespace tarnwick {
 
 namespace {
 
-constexpr int kMinCaptionWidth = 70;
-// Picture, gap and caption start on the left, and a margin on the right.
-constexpr int kExtraWidth = 52;
-constexpr int kCaptionX = 30;
-constexpr int kPictureX = 3;
+enum class Part {
+  Entry,      // one entry's band; its height is the entry height
+  Highlight,  // in an entry: the highlight and the caption's clip; right edge from the right
+  Caption,    // in an entry: where the caption starts
+  Picture,    // in an entry: the picture
+  DarkBar,    // in a bar entry: the dark and the light line; right ends from the right
+  LightBar,
+  Frame,   // the frame around the entries: its width on every side
+  Widths,  // left: the narrowest caption measured; right: picture, gap and right margin
+  Count
+};
+
+// In window units.
+constexpr Layout<Part> kLayout{{{
+    {Part::Entry, Box(0, 0, 0, kContextEntryHeight)},
+    {Part::Highlight, {2, 2, -3, 19}},
+    {Part::Caption, Box(30, 4, 0, 0)},
+    {Part::Picture, Box(3, 3, 16, 16)},
+    {Part::DarkBar, {3, 9, -5, 10}},
+    {Part::LightBar, {3, 11, -5, 12}},
+    {Part::Frame, Box(0, 0, 2, 2)},
+    {Part::Widths, {70, 0, 52, 0}},
+}}};
+static_assert(kLayout.Complete());
+
+constexpr int kEntryHeight = kLayout[Part::Entry].Height();
+constexpr int kFrame = kLayout[Part::Frame].Width();
+
+int EntryTop(size_t index) { return kEntryHeight * static_cast<int>(index); }
 
 }  // namespace
 
 Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount) {
-  const int width = std::max(widestCaption, kMinCaptionWidth) + kExtraWidth;
-  const int height = kContextEntryHeight * static_cast<int>(entryCount) + 2;
+  const Rect widths = kLayout[Part::Widths];
+  const int width = std::max(widestCaption, widths.left) + widths.right;
+  const int height = kEntryHeight * static_cast<int>(entryCount) + kFrame;
   const int top = screen.height - height < at.y ? at.y - height + 1 : at.y - 1;
   const int left = screen.width - width < at.x ? at.x - width + 1 : at.x - 1;
   return {left, top, left + width, top + height};
 }
 
 Rect ContextEntryRect(size_t index, Size window) {
-  const int top = kContextEntryHeight * static_cast<int>(index) + 2;
-  return {2, top, window.width - 3, top + kContextEntryHeight - 3};
+  const Rect r = kLayout[Part::Highlight];
+  const int top = EntryTop(index);
+  return {r.left, top + r.top, window.width + r.right, top + r.bottom};
 }
 
 int ContextEntryAt(Point client, Size window) {
-  if (client.x <= 1 || client.x >= window.width - 2 || client.y <= 1 ||
-      client.y >= window.height - 2)
+  if (client.x < kFrame || client.x >= window.width - kFrame || client.y < kFrame ||
+      client.y >= window.height - kFrame)
     return -1;
-  return (client.y - 1) / kContextEntryHeight;
+  return (client.y - 1) / kEntryHeight;
 }
 
 void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index,
                        bool hot, const ContextColors& colors) {
-  const int top = kContextEntryHeight * static_cast<int>(index);
+  const Point corner{0, EntryTop(index)};
   if (entry.caption == kBarCaption) {
-    canvas.Line({window.width - 5, top + 9}, {3, top + 9}, EdgeDark, 1);
-    canvas.Line({window.width - 5, top + 11}, {3, top + 11}, EdgeLight, 1);
+    for (const auto& [part, color] :
+         {std::pair{Part::DarkBar, EdgeDark}, {Part::LightBar, EdgeLight}}) {
+      const Rect bar = Offset(kLayout[part], corner);
+      canvas.Line({window.width + bar.right, bar.top}, {bar.left, bar.top}, color, 1);
+    }
   } else {
-    canvas.TextInRect(ContextEntryRect(index, window), {kCaptionX, top + 4}, entry.caption,
-                      hot ? colors.highlightText : colors.text,
+    canvas.TextInRect(ContextEntryRect(index, window), Offset(kLayout.At(Part::Caption), corner),
+                      entry.caption, hot ? colors.highlightText : colors.text,
                       hot ? colors.highlight : colors.background);
   }
-  if (entry.image != -1) canvas.DrawImage(entry.image, {kPictureX, top + 3});
+  if (entry.image != -1) canvas.DrawImage(entry.image, Offset(kLayout.At(Part::Picture), corner));
 }
 
 void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,

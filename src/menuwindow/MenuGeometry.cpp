@@ -6,21 +6,23 @@ namespace tarnwick {
 
 int MenuGrid::WidthAfterColumn(int column) const {
   int width = 0;
-  for (int c = std::max(column + 1, 0); c < Columns(); ++c) width += columnWidths[c] + 2;
+  for (int c = std::max(column + 1, 0); c < Columns(); ++c) width += columnWidths[c] + kGrooveWidth;
   return width;
 }
 
 Rect MenuGrid::CellRect(Cell cell) const {
   const int top = RowTop(cell.row);
-  return {WidthAfterColumn(cell.column) + 2, top + 2, WidthAfterColumn(cell.column - 1) - 4,
-          top + kRowHeight - 1};
+  const Rect inCell = kMenuLayout[MenuPart::Cell];
+  return {WidthAfterColumn(cell.column) + inCell.left, top + inCell.top,
+          WidthAfterColumn(cell.column - 1) + inCell.right, top + inCell.bottom};
 }
 
 Cell MenuGrid::HitTest(Point point, int windowHeight) const {
+  const Rect hit = kMenuLayout[MenuPart::Hit];
   for (int c = Columns() - 1; c >= 0; --c) {
-    if (WidthAfterColumn(c) + 2 < point.x && point.x < WidthAfterColumn(c - 1) - 2) {
-      if (point.y > 1 && point.y < windowHeight - 2) {
-        const int row = (rows - 1) - (point.y - 1) / kRowHeight;
+    if (WidthAfterColumn(c) + hit.left < point.x && point.x < WidthAfterColumn(c - 1) + hit.right) {
+      if (point.y > hit.top && point.y < windowHeight - kMenuFrame) {
+        const int row = (rows - 1) - (point.y - hit.top) / kRowHeight;
         // A window taller than the grid (not yet re-sized) has no row above the top one.
         if (row >= 0 && row < rows) return {c, row};
       }
@@ -32,7 +34,8 @@ Cell MenuGrid::HitTest(Point point, int windowHeight) const {
 
 std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns,
                                      TextMeasure& measure, const FontSpec& font) {
-  std::vector<int> widths(static_cast<size_t>(std::max(columns, 0)), 50);
+  const Rect column = kMenuLayout[MenuPart::Column];
+  std::vector<int> widths(static_cast<size_t>(std::max(columns, 0)), column.left);
   for (const Item& item : table.Items()) {
     if (item.MenuId != menuId || item.Column < 0 || item.Column >= columns) continue;
     int& width = widths[static_cast<size_t>(item.Column)];
@@ -45,7 +48,7 @@ std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int col
     }
     width = std::max(width, measure.TextWidth(font, item.Description));
   }
-  for (int& width : widths) width += 50;
+  for (int& width : widths) width += column.right;
   return widths;
 }
 

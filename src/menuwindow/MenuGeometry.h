@@ -5,10 +5,52 @@
 #include "model/Geometry.h"
 #include "model/ItemTable.h"
 #include "platform/Canvas.h"
+#include "ui/Layout.h"
 
 namespace tarnwick {
 
-inline constexpr int kRowHeight = 20;
+// The parts of the menu window. Cells are placed by their column's span (from the right edge
+// of the column to its left, grooves included) and their row's top: a cell part's left and top
+// count from the span's left and the row's top, its right from the span's right and its bottom
+// from the row's top.
+enum class MenuPart {
+  Row,      // a row's band: its height is the row height
+  Frame,    // the window's frame: its width on every side
+  Groove,   // between two columns: its width
+  Column,   // left: the narrowest label measured; right: what a column adds to its label
+  Cell,     // a cell within its column and row (the highlight, the caption's clip)
+  Hit,      // where a point is in a column: beyond its left and short of its right
+  Caption,  // in a cell: where the caption starts
+  Picture,  // in a cell: the item's picture
+  DarkBar,  // in a separator's cell: the dark and the light line
+  LightBar,
+  BarCaption,   // in a separator's cell: the caption's top
+  GrooveLines,  // top and bottom margin of the grooves' lines
+  DropMarker,   // in a column's span and a row: the line that shows where a drag drops
+  Count
+};
+
+// In window units.
+inline constexpr Layout<MenuPart> kMenuLayout{{{
+    {MenuPart::Row, Box(0, 0, 0, 20)},
+    {MenuPart::Frame, Box(0, 0, 2, 2)},
+    {MenuPart::Groove, Box(0, 0, 2, 0)},
+    {MenuPart::Column, {50, 0, 50, 0}},
+    {MenuPart::Cell, {2, 2, -4, 19}},
+    {MenuPart::Hit, {2, 1, -2, 0}},
+    {MenuPart::Caption, Box(28, 2, 0, 0)},
+    {MenuPart::Picture, Box(1, 1, 16, 16)},
+    {MenuPart::DarkBar, {3, 9, -5, 10}},
+    {MenuPart::LightBar, {3, 11, -5, 12}},
+    {MenuPart::BarCaption, Box(0, 5, 0, 0)},
+    {MenuPart::GrooveLines, {0, 5, 0, 5}},
+    {MenuPart::DropMarker, {2, 1, -2, 2}},
+}}};
+static_assert(kMenuLayout.Complete());
+
+inline constexpr int kRowHeight = kMenuLayout[MenuPart::Row].Height();
+inline constexpr int kMenuFrame = kMenuLayout[MenuPart::Frame].Width();
+inline constexpr int kGrooveWidth = kMenuLayout[MenuPart::Groove].Width();
 
 // The grid of the current menu in client pixels. Column 0 is the rightmost column and row 0
 // the bottom row; between columns lies a two-pixel gap, and the window has a two-pixel frame.
@@ -20,10 +62,10 @@ struct MenuGrid {
   bool Contains(Cell cell) const {
     return cell.column >= 0 && cell.column < Columns() && cell.row >= 0 && cell.row < rows;
   }
-  // Sum of (width + 2) over the columns left of column c; -1 gives the whole width.
+  // Sum of (width + groove) over the columns left of column c; -1 gives the whole width.
   int WidthAfterColumn(int column) const;
   int RowTop(int row) const { return (rows - 1 - row) * kRowHeight; }
-  Size WindowSize() const { return {WidthAfterColumn(-1), rows * kRowHeight + 2}; }
+  Size WindowSize() const { return {WidthAfterColumn(-1), rows * kRowHeight + kMenuFrame}; }
   // Right and bottom exclusive: ColumnWidths[c] - 4 wide, 17 high.
   Rect CellRect(Cell cell) const;
   // The cell under a client point of a window of the given height: no cell in the grooves,

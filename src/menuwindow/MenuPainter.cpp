@@ -1,6 +1,7 @@
 #include "menuwindow/MenuPainter.h"
 
 #include <string>
+#include <utility>
 
 #include "model/Names.h"
 #include "ui/RaisedFrame.h"
@@ -18,33 +19,41 @@ const Item* ItemInCell(const MenuView& view, Cell cell) {
   return position < 0 ? nullptr : &view.table.At(static_cast<size_t>(position));
 }
 
-// Caption and picture of an item in rect, the caption from (left + 28, top + dy + 2) and
-// the picture from (left + 1, top + dy + 1); dy makes up for a rect raised by a pixel.
+// Caption and picture of an item in rect, both placed from the rect's corner lowered by dy,
+// which makes up for a rect raised by a pixel.
 void DrawCaption(Canvas& canvas, const MenuView& view, const Item& item, const Rect& rect, int dy,
                  Color text, Color fill) {
   const std::string caption = StripDuplicateNumber(item.Description, view.hideDupNo);
-  canvas.TextInRect(rect, {rect.left + 28, rect.top + dy + 2}, caption, text, fill);
+  const Point corner{rect.left, rect.top + dy};
+  canvas.TextInRect(rect, Offset(kMenuLayout.At(MenuPart::Caption), corner), caption, text, fill);
   if (item.ImageIndex >= 0 && item.ImageIndex < view.imageCount) {
-    canvas.DrawImage(item.ImageIndex, {rect.left + 1, rect.top + dy + 1});
+    canvas.DrawImage(item.ImageIndex, Offset(kMenuLayout.At(MenuPart::Picture), corner));
   }
 }
 
 void DrawSeparator(Canvas& canvas, const MenuView& view, const Item& item, const Rect& rect) {
-  canvas.Line({rect.right - 5, rect.top + 9}, {rect.left + 3, rect.top + 9}, EdgeDark, 1);
-  canvas.Line({rect.right - 5, rect.top + 11}, {rect.left + 3, rect.top + 11}, EdgeLight, 1);
+  for (const auto& [part, color] :
+       {std::pair{MenuPart::DarkBar, EdgeDark}, std::pair{MenuPart::LightBar, EdgeLight}}) {
+    const Rect bar = kMenuLayout[part];
+    canvas.Line({rect.right + bar.right, rect.top + bar.top},
+                {rect.left + bar.left, rect.top + bar.top}, color, 1);
+  }
   canvas.SetFont(kSeparatorFont);
   const int width = canvas.TextWidth(item.Parameters);
-  canvas.OpaqueText({rect.left + (rect.Width() - width) / 2, rect.top + 5}, item.Parameters,
-                    item.ItemColor, view.colors.background);
+  canvas.OpaqueText(
+      {rect.left + (rect.Width() - width) / 2, rect.top + kMenuLayout[MenuPart::BarCaption].top},
+      item.Parameters, item.ItemColor, view.colors.background);
   canvas.SetFont(view.font);
 }
 
+// Each groove: a light line at its right pixel, a dark one left of it.
 void PaintGrooves(Canvas& canvas, const MenuView& view) {
-  const int bottom = view.client.height - 5;
+  const Rect lines = kMenuLayout[MenuPart::GrooveLines];
+  const int bottom = view.client.height - lines.bottom;
   for (int n = view.grid.Columns() - 2; n >= 0; --n) {
     const int x = view.grid.WidthAfterColumn(n);
-    canvas.Line({x - 1, 5}, {x - 1, bottom}, EdgeLight, 1);
-    canvas.Line({x - 2, 5}, {x - 2, bottom}, EdgeDark, 1);
+    canvas.Line({x - 1, lines.top}, {x - 1, bottom}, EdgeLight, 1);
+    canvas.Line({x - kGrooveWidth, lines.top}, {x - kGrooveWidth, bottom}, EdgeDark, 1);
   }
 }
 
@@ -98,9 +107,10 @@ void PaintPlainCell(Canvas& canvas, const MenuView& view, Cell cell) {
 
 void PaintDropMarker(Canvas& canvas, const MenuView& view, Cell cell, Color color) {
   if (!view.grid.Contains(cell)) return;
-  const int y = view.grid.RowTop(cell.row) + 1;
-  canvas.Line({view.grid.WidthAfterColumn(cell.column) + 2, y},
-              {view.grid.WidthAfterColumn(cell.column - 1) - 2, y}, color, 1);
+  const Rect marker = kMenuLayout[MenuPart::DropMarker];
+  const int y = view.grid.RowTop(cell.row) + marker.top;
+  canvas.Line({view.grid.WidthAfterColumn(cell.column) + marker.left, y},
+              {view.grid.WidthAfterColumn(cell.column - 1) + marker.right, y}, color, 1);
 }
 
 }  // namespace tarnwick

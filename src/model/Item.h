@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/Geometry.h"
+#include "model/Glyph.h"
 
 namespace tarnwick {
 
@@ -43,6 +44,6 @@ enum class ItemKind {
 ItemKind KindOf(std::string_view programFile);
 
 // Image of the built-in exit picture in the shared image list.
-inline constexpr int kExitImageIndex = 9;
+inline constexpr int kExitImageIndex = ImageOf(Glyph::Exit);
 
 }  // namespace tarnwick

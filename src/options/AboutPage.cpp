@@ -11,10 +11,37 @@ namespace {
 
 constexpr Color kBlack = 0x000000;
 
-Point At(Point origin, int x, int y) { return {origin.x + x, origin.y + y}; }
-Rect Box(Point origin, int x, int y, int width, int height) {
-  return {origin.x + x, origin.y + y, origin.x + x + width, origin.y + y + height};
-}
+enum class Part {
+  Outer,
+  Inner,
+  Icon,
+  Title,
+  About1,
+  HomePage,
+  About2,
+  FeedbackPage,
+  Notice,
+  Language,  // right-aligned in its width
+  Count
+};
+
+// In page units.
+constexpr Layout<Part> kLayout{{{
+    {Part::Outer, Box(8, 8, 385, 241)},
+    {Part::Inner, Box(10, 10, 381, 237)},
+    {Part::Icon, Box(24, 24, 32, 32)},
+    {Part::Title, Box(72, 24, 0, 13)},
+    {Part::About1, Box(72, 80, 0, 13)},
+    {Part::HomePage, Box(72, 96, 0, 13)},
+    {Part::About2, Box(72, 120, 0, 13)},
+    {Part::FeedbackPage, Box(72, 136, 0, 13)},
+    {Part::Notice, Box(72, 160, 265, 73)},
+    {Part::Language, Box(303, 24, 74, 13)},
+}}};
+static_assert(kLayout.Complete());
+
+Rect Place(Part part) { return Offset(kLayout[part], TopLeft(kOptionsPageArea)); }
+Point At(Part part) { return TopLeft(Place(part)); }
 
 void Outline(Canvas& canvas, const Rect& r, Color color) {
   canvas.FillRect({r.left, r.top, r.right, r.top + 1}, color);
@@ -22,9 +49,6 @@ void Outline(Canvas& canvas, const Rect& r, Color color) {
   canvas.FillRect({r.left, r.top, r.left + 1, r.bottom}, color);
   canvas.FillRect({r.right - 1, r.top, r.right, r.bottom}, color);
 }
-
-// LLanguage is right-aligned in the room between its place and the panel's inner edge.
-constexpr int kLanguageWidth = 74;
 
 }  // namespace
 
@@ -74,65 +98,51 @@ void LinkLabel::Paint(Canvas& canvas) const {
   canvas.Line({bounds.left, bounds.bottom - 1}, {bounds.right, bounds.bottom - 1}, kLinkColor, 1);
 }
 
-AboutPage::AboutPage(const Skin& skin, Settings& settings, Dialogs& dialogs, Shell& shell,
-                     Point origin, std::function<void()> languageChosen)
-    : m_settings(settings),
-      m_dialogs(dialogs),
-      m_shell(shell),
-      m_origin(origin),
-      m_languageChosen(std::move(languageChosen)),
-      m_homePage(skin, At(origin, 72, 96), [this] { LTarnwickHPClick(); }),
-      m_feedbackPage(skin, At(origin, 72, 136), [this] { LTarnwickFPClick(); }),
+AboutPage::AboutPage(const Skin& skin, AboutOptions& logic)
+    : m_skin(skin),
+      m_homePage(skin, At(Part::HomePage), [&logic] { logic.LTarnwickHPClick(); }),
+      m_feedbackPage(skin, At(Part::FeedbackPage), [&logic] { logic.LTarnwickFPClick(); }),
       m_language(
-          skin, At(origin, 303, 24), [this] { ChooseLanguageFile(); }, kLanguageWidth),
-      m_skin(skin) {
+          skin, At(Part::Language), [&logic] { logic.ChooseLanguageFile(); },
+          kLayout[Part::Language].Width()) {
   m_homePage.SetText("Tarnwick Homepage");
   m_feedbackPage.SetText("Tarnwick Feedback Page");
   for (LinkLabel* link : {&m_homePage, &m_feedbackPage, &m_language}) {
     link->SetFill(EdgeDark);
     m_controls.Add(*link);
   }
-  UpdateTexts(LanguageTexts{});
 }
 
 void AboutPage::UpdateTexts(const LanguageTexts& texts) {
-  m_about1 = texts.Text("About1");
-  m_about2 = texts.Text("About2");
-  m_about3 = texts.Text("About3");
-  m_language.SetText(texts.Text("Language"));
+  m_about1 = texts.Text(TextKey::About1);
+  m_about2 = texts.Text(TextKey::About2);
+  m_about3 = texts.Text(TextKey::About3);
+  m_language.SetText(texts.Text(TextKey::Language));
 }
 
 void AboutPage::Paint(Canvas& canvas) const {
-  const Rect outer = Box(m_origin, 8, 8, 385, 241);
+  const Rect outer = Place(Part::Outer);
   canvas.FillRect(outer, EdgeLight);
   Outline(canvas, outer, kBlack);
-  canvas.FillRect(Box(m_origin, 10, 10, 381, 237), EdgeDark);
-  canvas.DrawApplicationIcon(At(m_origin, 24, 24));
+  canvas.FillRect(Place(Part::Inner), EdgeDark);
+  canvas.DrawApplicationIcon(At(Part::Icon));
 
   Skin panel(m_skin.measure);
   panel.background = EdgeDark;
   panel.text = m_skin.text;
   panel.font = m_skin.font;
-  Label{At(m_origin, 72, 24), kTitle}.Paint(canvas, panel);
-  Label{At(m_origin, 72, 80), m_about1}.Paint(canvas, panel);
-  Label{At(m_origin, 72, 120), m_about2}.Paint(canvas, panel);
-  const std::vector<std::string> notice =
-      WrapText(m_skin.measure, m_skin.font, m_about3, kNoticeWidth);
-  for (size_t i = 0; i < notice.size(); ++i) {
-    const int top = 160 + static_cast<int>(i) * Label::kHeight;
-    if (top + Label::kHeight > 160 + kNoticeHeight) break;
-    Label{At(m_origin, 72, top), notice[i], kNoticeWidth}.Paint(canvas, panel);
+  Label{At(Part::Title), AboutOptions::kTitle}.Paint(canvas, panel);
+  Label{At(Part::About1), m_about1}.Paint(canvas, panel);
+  Label{At(Part::About2), m_about2}.Paint(canvas, panel);
+  const Rect notice = Place(Part::Notice);
+  const std::vector<std::string> lines =
+      WrapText(m_skin.measure, m_skin.font, m_about3, notice.Width());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int top = notice.top + static_cast<int>(i) * Label::kHeight;
+    if (top + Label::kHeight > notice.bottom) break;
+    Label{{notice.left, top}, lines[i], notice.Width()}.Paint(canvas, panel);
   }
   m_controls.Paint(canvas);
-}
-
-void AboutPage::LTarnwickHPClick() { m_shell.Open(kHomePage, "", "", kShowMaximized); }
-
-void AboutPage::ChooseLanguageFile() {
-  const std::optional<std::string> chosen = m_dialogs.ChooseSettingsFile(m_settings.LanguageFile);
-  if (!chosen) return;
-  m_settings.LanguageFile = *chosen;
-  if (m_languageChosen) m_languageChosen();
 }
 
 }  // namespace tarnwick

@@ -4,12 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Version.h"
-#include "model/Settings.h"
-#include "platform/Dialogs.h"
-#include "platform/Shell.h"
-#include "session/LanguageTexts.h"
-#include "ui/Control.h"
+#include "options/AboutOptions.h"
+#include "options/OptionsPage.h"
 
 namespace tarnwick {
 
@@ -38,35 +34,16 @@ class LinkLabel final : public ClickControl {
 
 // The About page: the program's icon and title, the two web links, a short notice, and the
 // name of the language in use, which opens the choice of another language file.
-class AboutPage {
+class AboutPage final : public OptionsPageView {
  public:
-  static constexpr const char* kTitle = TARNWICK_TITLE;
-  static constexpr const char* kHomePage = "https://tarnwick.org/";
-  // Pages open maximised, as a browser window with room to read.
-  static constexpr int kShowMaximized = 3;
-  static constexpr int kNoticeWidth = 265;
-  static constexpr int kNoticeHeight = 73;
+  AboutPage(const Skin& skin, AboutOptions& logic);
 
-  // languageChosen runs after a new language file was stored in the settings.
-  AboutPage(const Skin& skin, Settings& settings, Dialogs& dialogs, Shell& shell, Point origin,
-            std::function<void()> languageChosen);
-
-  void UpdateTexts(const LanguageTexts& texts);
-  void Paint(Canvas& canvas) const;
-  Controls& Mouse() { return m_controls; }
-
-  void LTarnwickHPClick();
-  void LTarnwickFPClick() { LTarnwickHPClick(); }
-  // The file dialog for a language file, preset to the current one; on OK the path becomes
-  // the "Language" setting and the texts are read from it.
-  void ChooseLanguageFile();
+  void UpdateTexts(const LanguageTexts& texts) override;
+  void Paint(Canvas& canvas) const override;
+  Controls& Mouse() override { return m_controls; }
 
  private:
-  Settings& m_settings;
-  Dialogs& m_dialogs;
-  Shell& m_shell;
-  Point m_origin;
-  std::function<void()> m_languageChosen;
+  const Skin& m_skin;
   std::string m_about1;
   std::string m_about2;
   std::string m_about3;
@@ -74,7 +51,6 @@ class AboutPage {
   LinkLabel m_feedbackPage;
   LinkLabel m_language;
   Controls m_controls;
-  const Skin& m_skin;
 };
 
 // Breaks text into lines at blanks so that each line is at most width pixels wide in the font

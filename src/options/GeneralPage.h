@@ -3,33 +3,25 @@
 #include <memory>
 #include <vector>
 
-#include "model/Settings.h"
-#include "session/LanguageTexts.h"
-#include "ui/Control.h"
+#include "options/GeneralOptions.h"
+#include "options/OptionsPage.h"
 #include "ui/ImageControls.h"
 
 namespace tarnwick {
 
-// The General page of the options window: one image check box per behaviour setting. A click
-// on a box or its caption changes the setting at once (others read it directly); a double
-// click counts as two clicks.
-class GeneralPage {
+// The General page: one image check box per row of GeneralOptions, its caption beside it. A
+// click on a box or its caption steps the setting; a double click counts as two clicks.
+class GeneralPage final : public OptionsPageView {
  public:
-  // The glyphs of "Popup sensitive", least to most filled, for Sensitive 0, 1 and 2.
-  static constexpr int kSensitiveGlyphs[] = {13, 14, 15};
+  GeneralPage(const Skin& skin, GeneralOptions& logic);
 
-  // origin: the page's top-left corner in the window's client pixels.
-  GeneralPage(const Skin& skin, Settings& settings, Point origin);
-
-  // The captions, from the language texts as they are now.
-  void UpdateTexts(const LanguageTexts& texts);
-  void Paint(Canvas& canvas) const { m_controls.Paint(canvas); }
-  Controls& Mouse() { return m_controls; }
+  void UpdateTexts(const LanguageTexts& texts) override;
+  void Paint(Canvas& canvas) const override { m_controls.Paint(canvas); }
+  Controls& Mouse() override { return m_controls; }
 
  private:
   std::vector<std::unique_ptr<ImageCheckBox>> m_boxes;
   Controls m_controls;
-  Point m_origin;
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/Glyph.h"
 #include "model/Numbers.h"
 #include "model/Text.h"
 
@@ -10,8 +11,9 @@ namespace tarnwick {
 namespace {
 
 constexpr Color kFreeCellColor = 0xFFFFFF;
-// Icon locations that are numbers below this (other than -1) name a built-in picture.
-constexpr int kBuiltInPictureLimit = 29;
+// Icon locations that are numbers below this (other than -1) name a built-in picture: all but
+// the last, whose number the editor has always read as the name of a file.
+constexpr int kBuiltInPictureLimit = kGlyphCount - 1;
 // The program file must be longer than this to be looked for (a drive alone is not).
 constexpr size_t kShortestPathForDialog = 3;
 constexpr size_t kShortestPathForDefaultIcon = 2;
@@ -97,7 +99,7 @@ bool ItemEditor::CommitItemEditor() {
   if (LoadedFreeCell() && EqualsIgnoreCase(m_texts.programFile, kFreeCellMarker)) return true;
   if (m_texts.description.empty()) {
     const LanguageTexts& texts = m_session.Texts();
-    m_dialogs.Warn(texts.Text("Warning"), texts.Text("Warning1"));
+    m_dialogs.Warn(texts.Text(TextKey::Warning), texts.Text(TextKey::Warning1));
     return false;
   }
   ItemTable& table = m_session.Table();
@@ -333,9 +335,9 @@ void ItemEditor::BuildIconPicker() {
   ++m_pickerBuilds;
 }
 
-void ItemEditor::PickerMouseDown(int x) {
-  if (!m_picker || x < 0 || x >= m_picker->cells * kPickerCellWidth) return;
-  m_iconIndex = x / kPickerCellWidth;
+void ItemEditor::PickerMouseDown(int cell) {
+  if (!m_picker || cell < 0 || cell >= m_picker->cells) return;
+  m_iconIndex = cell;
   m_dirty = true;
 }
 

@@ -21,9 +21,8 @@ struct ItemTexts {
   friend bool operator==(const ItemTexts&, const ItemTexts&) = default;
 };
 
-// The icon picker as last built: a row of cells, 40 pixels each. Either one cell with a
-// built-in picture of the shared image list, or one cell per icon of the platform's picker
-// strip (see Icons).
+// The icon picker as last built: a row of cells. Either one cell with a built-in picture of the
+// shared image list, or one cell per icon of the platform's picker strip (see Icons).
 struct IconPicker {
   int cells = 0;
   int builtInPicture = -1;  // -1: the cells show the picker strip
@@ -36,7 +35,6 @@ struct IconPicker {
 // (CommitItemEditor), when asked to by Apply or before it moves to another cell.
 class ItemEditor final : public ItemEditorControl {
  public:
-  static constexpr int kPickerCellWidth = 40;
   // What a free cell shows in its program file box; a cell still showing it stores nothing.
   static constexpr const char* kFreeCellMarker = "Empty";
 
@@ -86,8 +84,8 @@ class ItemEditor final : public ItemEditorControl {
   void EHotkeyKeyDown(int key);
   void EHotkeyKeyUp(int key);
 
-  // A press in the picker at x pixels from its left edge.
-  void PickerMouseDown(int x);
+  // A press on a cell of the picker, counted from its first cell.
+  void PickerMouseDown(int cell);
 
   const ItemTexts& Texts() const { return m_texts; }
   // The name of the edited menu; empty when no menu of the list has its id.

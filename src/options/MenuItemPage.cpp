@@ -12,32 +12,100 @@ namespace {
 
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
-constexpr int kBoxWidth = 256;
-constexpr int kBoxHeight = 19;
-constexpr int kCell = ItemEditor::kPickerCellWidth;
-// Cells the picker's 278 pixels show, the last of them two pixels short.
-constexpr int kVisibleCells = 7;
-constexpr int kPictureCount = 30;
 
-constexpr int kPreviousGlyph = 16;
-constexpr int kNextGlyph = 17;
-constexpr int kBrowseGlyph = 1;
-constexpr int kClearGlyph = 2;
+enum class Part {
+  RowLabel,
+  ColumnLabel,
+  RowPrevious,
+  RowNumber,
+  RowNext,
+  ColumnPrevious,
+  ColumnNumber,
+  ColumnNext,
+  MenuPrevious,
+  MenuName,
+  MenuNext,
+  DescriptionLabel,
+  Description,
+  ItemColor,
+  ProgramFileLabel,
+  ProgramFile,
+  GetPath,
+  StartInLabel,
+  StartIn,
+  WinMode,
+  ParametersLabel,
+  Parameters,
+  Disable,
+  IconLocationLabel,
+  IconLocation,
+  GetIcon,
+  HotkeyLabel,
+  WinKey,
+  CtrlKey,
+  AltKey,
+  ShiftKey,
+  Hotkey,
+  ClearHotkey,
+  SelectIconLabel,
+  Picker,
+  PickerStrip,   // inside the picker's outline: the cells
+  PickerScroll,  // under the cells
+  // In a cell of the strip: the cell, a file's 32 x 32 icon, a built-in picture.
+  PickerCell,
+  PickerIcon,
+  PickerPicture,
+  Count
+};
 
-Point At(Point origin, int x, int y) { return {origin.x + x, origin.y + y}; }
-Rect Area(Point origin, int x, int y, int width, int height) {
-  return {origin.x + x, origin.y + y, origin.x + x + width, origin.y + y + height};
-}
+// In page units.
+constexpr Layout<Part> kLayout{{{
+    {Part::RowLabel, Box(16, 16, 0, 13)},         {Part::ColumnLabel, Box(128, 16, 0, 13)},
+    {Part::RowPrevious, Box(72, 14, 16, 16)},     {Part::RowNumber, Box(88, 16, 16, 13)},
+    {Part::RowNext, Box(104, 14, 16, 16)},        {Part::ColumnPrevious, Box(184, 14, 16, 16)},
+    {Part::ColumnNumber, Box(200, 16, 16, 13)},   {Part::ColumnNext, Box(216, 14, 16, 16)},
+    {Part::MenuPrevious, Box(240, 14, 16, 16)},   {Part::MenuName, Box(264, 16, 97, 13)},
+    {Part::MenuNext, Box(368, 14, 16, 16)},       {Part::DescriptionLabel, Box(16, 42, 0, 13)},
+    {Part::Description, Box(106, 40, 256, 19)},   {Part::ItemColor, Box(367, 40, 19, 19)},
+    {Part::ProgramFileLabel, Box(16, 66, 0, 13)}, {Part::ProgramFile, Box(106, 64, 256, 19)},
+    {Part::GetPath, Box(368, 65, 16, 16)},        {Part::StartInLabel, Box(16, 90, 0, 13)},
+    {Part::StartIn, Box(106, 88, 256, 19)},       {Part::WinMode, Box(368, 89, 16, 16)},
+    {Part::ParametersLabel, Box(16, 114, 0, 13)}, {Part::Parameters, Box(106, 112, 256, 19)},
+    {Part::Disable, Box(368, 113, 16, 16)},       {Part::IconLocationLabel, Box(16, 138, 0, 13)},
+    {Part::IconLocation, Box(106, 136, 256, 19)}, {Part::GetIcon, Box(368, 137, 16, 16)},
+    {Part::HotkeyLabel, Box(16, 162, 0, 13)},     {Part::WinKey, Box(104, 161, 16, 16)},
+    {Part::CtrlKey, Box(120, 161, 16, 16)},       {Part::AltKey, Box(136, 161, 16, 16)},
+    {Part::ShiftKey, Box(152, 161, 16, 16)},      {Part::Hotkey, Box(178, 160, 184, 19)},
+    {Part::ClearHotkey, Box(368, 161, 16, 16)},   {Part::SelectIconLabel, Box(16, 186, 0, 13)},
+    {Part::Picker, Box(106, 184, 280, 58)},       {Part::PickerStrip, Box(107, 185, 278, 40)},
+    {Part::PickerScroll, Box(107, 225, 278, 16)}, {Part::PickerCell, Box(0, 0, 40, 40)},
+    {Part::PickerIcon, Box(4, 4, 32, 32)},        {Part::PickerPicture, Box(11, 11, 16, 16)},
+}}};
+static_assert(kLayout.Complete());
+
+Rect Place(Part part) { return Offset(kLayout[part], TopLeft(kOptionsPageArea)); }
+Point At(Part part) { return TopLeft(Place(part)); }
+
+constexpr int kCellWidth = kLayout[Part::PickerCell].Width();
+// Cells the strip shows, the last of them cut short.
+constexpr int kVisibleCells = (kLayout[Part::PickerStrip].Width() + kCellWidth - 1) / kCellWidth;
 
 struct Caption {
-  const char* key;
-  int x;
-  int y;
+  TextKey key;
+  Part label;
 };
 constexpr Caption kCaptions[] = {
-    {"MenuItem1", 16, 16},  {"MenuItem2", 128, 16},  {"MenuItem3", 16, 42},
-    {"MenuItem4", 16, 66},  {"MenuItem13", 16, 90},  {"MenuItem5", 16, 114},
-    {"MenuItem6", 16, 138}, {"MenuItem14", 16, 162}, {"MenuItem7", 16, 186}};
+    {TextKey::MenuItem1, Part::RowLabel},          {TextKey::MenuItem2, Part::ColumnLabel},
+    {TextKey::MenuItem3, Part::DescriptionLabel},  {TextKey::MenuItem4, Part::ProgramFileLabel},
+    {TextKey::MenuItem13, Part::StartInLabel},     {TextKey::MenuItem5, Part::ParametersLabel},
+    {TextKey::MenuItem6, Part::IconLocationLabel}, {TextKey::MenuItem14, Part::HotkeyLabel},
+    {TextKey::MenuItem7, Part::SelectIconLabel}};
+
+// A rectangle filled with a colour inside a black one-pixel outline.
+void DrawOutlined(Canvas& canvas, const Rect& r, Color inside) {
+  canvas.FillRect(r, kBlack);
+  canvas.FillRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, inside);
+}
 
 }  // namespace
 
@@ -48,9 +116,7 @@ class MenuItemPage::ItemColorSwatch final : public Control {
   ItemColorSwatch(ItemEditor& editor, Rect bounds) : m_editor(editor), m_bounds(bounds) {}
   void Paint(Canvas& canvas) const override {
     DrawFieldFrame(canvas, m_bounds);
-    canvas.FillRect(m_bounds, kBlack);
-    canvas.FillRect({m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.bottom - 1},
-                    m_editor.ItemColor());
+    DrawOutlined(canvas, m_bounds, m_editor.ItemColor());
   }
   bool MouseDown(MouseButton, Point point) override {
     if (!m_bounds.Contains(point)) return false;
@@ -66,48 +132,40 @@ class MenuItemPage::ItemColorSwatch final : public Control {
   Rect m_bounds;
 };
 
-// The icon picker: a white box with a black outline; inside it a strip of 40 x 40 cells, one
-// per icon, of which the page's scroll bar (under the strip) chooses the first in view.
+// The icon picker: a white box with a black outline; inside it a strip of cells, one per icon,
+// of which the page's scroll bar (under the strip) chooses the first in view.
 class MenuItemPage::IconPickerBox final : public Control {
  public:
-  IconPickerBox(ItemEditor& editor, const MenuItemPage& page, Rect bounds)
-      : m_editor(editor), m_page(page), m_bounds(bounds) {}
-
-  Rect Strip() const {
-    return {m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.top + 1 + kCell};
-  }
-  Rect ScrollBarBounds() const {
-    return {m_bounds.left + 1, m_bounds.top + 1 + kCell, m_bounds.right - 1, m_bounds.bottom - 1};
-  }
+  IconPickerBox(ItemEditor& editor, const MenuItemPage& page) : m_editor(editor), m_page(page) {}
 
   void Paint(Canvas& canvas) const override {
-    canvas.FillRect(m_bounds, kBlack);
-    canvas.FillRect({m_bounds.left + 1, m_bounds.top + 1, m_bounds.right - 1, m_bounds.bottom - 1},
-                    kWhite);
+    DrawOutlined(canvas, Place(Part::Picker), kWhite);
     const std::optional<IconPicker>& picker = m_editor.Picker();
     if (!picker) return;
-    const Rect strip = Strip();
+    const Rect strip = Place(Part::PickerStrip);
     for (int k = 0; k < kVisibleCells; ++k) {
       const int cell = m_page.FirstPickerCell() + k;
       if (cell >= picker->cells) break;
-      const int x = strip.left + k * kCell;
+      const Point corner{strip.left + k * kCellWidth, strip.top};
       if (cell == m_editor.IconIndex()) {
-        canvas.FillRect({x, strip.top, std::min(x + kCell, strip.right), strip.bottom},
-                        m_editor.PickerHighlight());
+        Rect chosen = Offset(kLayout[Part::PickerCell], corner);
+        chosen.right = std::min(chosen.right, strip.right);
+        canvas.FillRect(chosen, m_editor.PickerHighlight());
       }
       if (picker->builtInPicture < 0) {
-        canvas.DrawPickerIcon(cell, {x + 4, strip.top + 4});
-      } else if (picker->builtInPicture < kPictureCount) {
-        canvas.DrawImage(picker->builtInPicture, {x + 11, strip.top + 11});
+        canvas.DrawPickerIcon(cell, Offset(kLayout.At(Part::PickerIcon), corner));
+      } else if (picker->builtInPicture < kGlyphCount) {
+        canvas.DrawImage(picker->builtInPicture, Offset(kLayout.At(Part::PickerPicture), corner));
       }
     }
   }
+  // The press hit-tests a cell; the editor is told which.
   bool MouseDown(MouseButton, Point point) override {
-    const Rect strip = Strip();
+    const Rect strip = Place(Part::PickerStrip);
     if (!m_editor.Picker() || !strip.Contains(point)) return false;
-    const int x = point.x - strip.left + m_page.FirstPickerCell() * kCell;
-    if (x >= m_editor.Picker()->cells * kCell) return false;
-    m_editor.PickerMouseDown(x);
+    const int cell = m_page.FirstPickerCell() + (point.x - strip.left) / kCellWidth;
+    if (cell >= m_editor.Picker()->cells) return false;
+    m_editor.PickerMouseDown(cell);
     return true;
   }
   bool MouseUp(MouseButton, Point) override { return false; }
@@ -118,55 +176,54 @@ class MenuItemPage::IconPickerBox final : public Control {
  private:
   ItemEditor& m_editor;
   const MenuItemPage& m_page;
-  Rect m_bounds;
 };
 
-MenuItemPage::MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons, Point origin)
-    : m_skin(skin), m_editor(editor), m_icons(icons), m_origin(origin) {
-  Button(At(origin, 72, 14), kPreviousGlyph, DoubleClick::Clicks, &ItemEditor::IRowPClick);
-  Button(At(origin, 104, 14), kNextGlyph, DoubleClick::Clicks, &ItemEditor::IRowNClick);
-  Button(At(origin, 184, 14), kPreviousGlyph, DoubleClick::Clicks, &ItemEditor::IColumnPClick);
-  Button(At(origin, 216, 14), kNextGlyph, DoubleClick::Clicks, &ItemEditor::IColumnNClick);
-  Button(At(origin, 240, 14), kPreviousGlyph, DoubleClick::Clicks, &ItemEditor::IMenuPClick);
-  Button(At(origin, 368, 14), kNextGlyph, DoubleClick::Clicks, &ItemEditor::IMenuNClick);
+MenuItemPage::MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons)
+    : m_skin(skin), m_editor(editor), m_icons(icons) {
+  Button(At(Part::RowPrevious), Glyph::ArrowLeft, DoubleClick::Clicks, &ItemEditor::IRowPClick);
+  Button(At(Part::RowNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IRowNClick);
+  Button(At(Part::ColumnPrevious), Glyph::ArrowLeft, DoubleClick::Clicks,
+         &ItemEditor::IColumnPClick);
+  Button(At(Part::ColumnNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IColumnNClick);
+  Button(At(Part::MenuPrevious), Glyph::ArrowLeft, DoubleClick::Clicks, &ItemEditor::IMenuPClick);
+  Button(At(Part::MenuNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IMenuNClick);
   // The buttons that open a modal dialog take a double click as one click.
   m_getPath =
-      &Button(At(origin, 368, 65), kBrowseGlyph, DoubleClick::Ignored, &ItemEditor::IGetPathClick);
+      &Button(At(Part::GetPath), Glyph::Browse, DoubleClick::Ignored, &ItemEditor::IGetPathClick);
   m_winMode = &Toggle(
-      At(origin, 368, 89), {18, 19, 20}, [this] { return m_editor.WindowMode(); },
-      &ItemEditor::IWinModeClick);
+      At(Part::WinMode), {Glyph::WindowMinimised, Glyph::WindowNormal, Glyph::WindowMaximised},
+      [this] { return m_editor.WindowMode(); }, &ItemEditor::IWinModeClick);
   m_disable = &Toggle(
-      At(origin, 368, 113), {29, 6}, [this] { return m_editor.DisableAfterRun() ? 1 : 0; },
-      &ItemEditor::IDisableClick);
+      At(Part::Disable), {Glyph::GreyDoor, Glyph::MagentaDoor},
+      [this] { return m_editor.DisableAfterRun() ? 1 : 0; }, &ItemEditor::IDisableClick);
   m_getIcon =
-      &Button(At(origin, 368, 137), kBrowseGlyph, DoubleClick::Ignored, &ItemEditor::IGetIconClick);
+      &Button(At(Part::GetIcon), Glyph::Browse, DoubleClick::Ignored, &ItemEditor::IGetIconClick);
   m_modifiers[0] = &Toggle(
-      At(origin, 104, 161), {21, 22}, [this] { return m_editor.Hotkey().win ? 1 : 0; },
-      &ItemEditor::IWinKeyClick);
+      At(Part::WinKey), {Glyph::WinKeyUp, Glyph::WinKeyDown},
+      [this] { return m_editor.Hotkey().win ? 1 : 0; }, &ItemEditor::IWinKeyClick);
   m_modifiers[1] = &Toggle(
-      At(origin, 120, 161), {23, 24}, [this] { return m_editor.Hotkey().ctrl ? 1 : 0; },
-      &ItemEditor::ICtrlClick);
+      At(Part::CtrlKey), {Glyph::CtrlKeyUp, Glyph::CtrlKeyDown},
+      [this] { return m_editor.Hotkey().ctrl ? 1 : 0; }, &ItemEditor::ICtrlClick);
   m_modifiers[2] = &Toggle(
-      At(origin, 136, 161), {25, 26}, [this] { return m_editor.Hotkey().alt ? 1 : 0; },
-      &ItemEditor::IAltClick);
+      At(Part::AltKey), {Glyph::AltKeyUp, Glyph::AltKeyDown},
+      [this] { return m_editor.Hotkey().alt ? 1 : 0; }, &ItemEditor::IAltClick);
   m_modifiers[3] = &Toggle(
-      At(origin, 152, 161), {27, 28}, [this] { return m_editor.Hotkey().shift ? 1 : 0; },
-      &ItemEditor::IShiftClick);
-  m_clearHotkey = &Button(At(origin, 368, 161), kClearGlyph, DoubleClick::Clicks,
+      At(Part::ShiftKey), {Glyph::ShiftKeyUp, Glyph::ShiftKeyDown},
+      [this] { return m_editor.Hotkey().shift ? 1 : 0; }, &ItemEditor::IShiftClick);
+  m_clearHotkey = &Button(At(Part::ClearHotkey), Glyph::Cross, DoubleClick::Clicks,
                           &ItemEditor::IClearHotkeyClick);
-  m_swatch = std::make_unique<ItemColorSwatch>(editor, Area(origin, 367, 40, 19, 19));
+  m_swatch = std::make_unique<ItemColorSwatch>(editor, Place(Part::ItemColor));
   m_controls.Add(*m_swatch);
-  m_picker = std::make_unique<IconPickerBox>(editor, *this, Area(origin, 106, 184, 280, 58));
+  m_picker = std::make_unique<IconPickerBox>(editor, *this);
   m_controls.Add(*m_picker);
   // The modifier toggles' hints are the names of their keys, in every language.
   const char* const modifierHints[] = {"Win", "Ctrl", "Alt", "Shift"};
   for (size_t i = 0; i < m_modifiers.size(); ++i) m_modifiers[i]->SetHint(modifierHints[i]);
-  SetLabelTexts(LanguageTexts{});
 }
 
 MenuItemPage::~MenuItemPage() = default;
 
-ImageButton& MenuItemPage::Button(Point at, int picture, DoubleClick doubleClick,
+ImageButton& MenuItemPage::Button(Point at, Glyph picture, DoubleClick doubleClick,
                                   void (ItemEditor::*handler)()) {
   auto button = std::make_unique<ImageButton>(m_skin, at, picture, doubleClick,
                                               [this, handler] { Run(handler); });
@@ -177,7 +234,7 @@ ImageButton& MenuItemPage::Button(Point at, int picture, DoubleClick doubleClick
 }
 
 // The state lives in the editor; a click runs the editor's handler, which steps it.
-ImageCheckBox& MenuItemPage::Toggle(Point at, std::vector<int> glyphs, std::function<int()> read,
+ImageCheckBox& MenuItemPage::Toggle(Point at, std::vector<Glyph> glyphs, std::function<int()> read,
                                     void (ItemEditor::*handler)()) {
   ImageCheckBox::State state{std::move(read), [this, handler](int) { Run(handler); }};
   auto toggle = std::make_unique<ImageCheckBox>(m_skin, at, std::move(state), std::move(glyphs));
@@ -189,28 +246,28 @@ ImageCheckBox& MenuItemPage::Toggle(Point at, std::vector<int> glyphs, std::func
 
 void MenuItemPage::Run(void (ItemEditor::*handler)()) {
   (m_editor.*handler)();
-  Sync();
+  Reload();
 }
 
-Rect MenuItemPage::PickerBox() const { return Area(m_origin, 106, 184, 280, 58); }
+Rect MenuItemPage::PickerBox() const { return Place(Part::Picker); }
 
 void MenuItemPage::Create(Window& window) {
-  struct Place {
+  struct Child {
     int id;
     Rect bounds;
     std::string ItemTexts::*text;
   };
   // In their tab order, which is the order of creation.
-  const Place places[] = {
-      {kDescription, Area(m_origin, 106, 40, kBoxWidth, kBoxHeight), &ItemTexts::description},
-      {kProgramFile, Area(m_origin, 106, 64, kBoxWidth, kBoxHeight), &ItemTexts::programFile},
-      {kParameters, Area(m_origin, 106, 112, kBoxWidth, kBoxHeight), &ItemTexts::parameters},
-      {kIconLocation, Area(m_origin, 106, 136, kBoxWidth, kBoxHeight), &ItemTexts::iconLocation},
-      {kIconScroll, m_picker->ScrollBarBounds(), nullptr},
-      {kHotkey, Area(m_origin, 178, 160, 184, kBoxHeight), nullptr},
-      {kStartIn, Area(m_origin, 106, 88, kBoxWidth, kBoxHeight), &ItemTexts::startIn},
+  const Child places[] = {
+      {kDescription, Place(Part::Description), &ItemTexts::description},
+      {kProgramFile, Place(Part::ProgramFile), &ItemTexts::programFile},
+      {kParameters, Place(Part::Parameters), &ItemTexts::parameters},
+      {kIconLocation, Place(Part::IconLocation), &ItemTexts::iconLocation},
+      {kIconScroll, Place(Part::PickerScroll), nullptr},
+      {kHotkey, Place(Part::Hotkey), nullptr},
+      {kStartIn, Place(Part::StartIn), &ItemTexts::startIn},
   };
-  for (const Place& place : places) {
+  for (const Child& place : places) {
     if (place.id == kIconScroll) {
       m_scroll = &window.AddScrollBar(place.id, place.bounds);
       continue;
@@ -221,20 +278,19 @@ void MenuItemPage::Create(Window& window) {
   }
   m_hotkeyBox->SetReadOnly(true);
   m_hotkeyBox->SetTakesKeys(true);
-  SetShown(false);
-  Sync();
+  Show(false);
 }
 
 void MenuItemPage::SetLabelTexts(const LanguageTexts& texts) {
   m_labels.clear();
   for (const Caption& caption : kCaptions)
-    m_labels.push_back({At(m_origin, caption.x, caption.y), texts.Text(caption.key)});
-  m_getPath->SetHint(texts.Text("MenuItem8"));
-  m_winMode->SetHint(texts.Text("MenuItem11"));
-  m_disable->SetHint(texts.Text("MenuItem15"));
-  m_getIcon->SetHint(texts.Text("MenuItem10"));
-  m_clearHotkey->SetHint(texts.Text("MenuItem12"));
-  m_inUse = texts.Text("MenuItem16");
+    m_labels.push_back({At(caption.label), texts.Text(caption.key)});
+  m_getPath->SetHint(texts.Text(TextKey::MenuItem8));
+  m_winMode->SetHint(texts.Text(TextKey::MenuItem11));
+  m_disable->SetHint(texts.Text(TextKey::MenuItem15));
+  m_getIcon->SetHint(texts.Text(TextKey::MenuItem10));
+  m_clearHotkey->SetHint(texts.Text(TextKey::MenuItem12));
+  m_inUse = texts.Text(TextKey::MenuItem16);
 }
 
 void MenuItemPage::UpdateTexts(const LanguageTexts& texts) {
@@ -242,10 +298,10 @@ void MenuItemPage::UpdateTexts(const LanguageTexts& texts) {
   for (const Box& box : m_boxes) box.box->SetFont(texts.Font);
   // The in-use note is in the language of the moment.
   m_seenLoads = -1;
-  Sync();
+  Reload();
 }
 
-void MenuItemPage::SetShown(bool shown) {
+void MenuItemPage::Show(bool shown) {
   m_shown = shown;
   for (const Box& box : m_boxes) box.box->SetVisible(shown);
   if (m_scroll != nullptr) {
@@ -254,8 +310,7 @@ void MenuItemPage::SetShown(bool shown) {
   }
 }
 
-void MenuItemPage::Sync() {
-  if (m_hotkeyBox == nullptr) return;
+void MenuItemPage::Reload() {
   const bool loaded = m_editor.Loads() != m_seenLoads;
   m_seenLoads = m_editor.Loads();
   // A box the user types in already reads as the editor holds it and is left alone (its caret
@@ -311,7 +366,7 @@ bool MenuItemPage::EditChanged(int controlId) {
       case kIconLocation: m_editor.EIconLocationChange(text); break;
       default: return true;  // the hotkey box: its text is the page's own
     }
-    Sync();
+    Reload();
     return true;
   }
   return false;
@@ -320,13 +375,13 @@ bool MenuItemPage::EditChanged(int controlId) {
 bool MenuItemPage::EditKeyDown(int controlId, int key) {
   if (controlId != kHotkey) return false;
   m_editor.EHotkeyKeyDown(key);
-  return true;
+  return false;
 }
 
 bool MenuItemPage::EditKeyUp(int controlId, int key) {
   if (controlId != kHotkey) return false;
   m_editor.EHotkeyKeyUp(key);
-  Sync();
+  Reload();
   return true;
 }
 
@@ -349,9 +404,9 @@ void MenuItemPage::Paint(Canvas& canvas) const {
                       m_skin.background);
   };
   const EditorCell cell = m_editor.EditedCell();
-  centred(Area(m_origin, 88, 16, 16, Label::kHeight), std::to_string(cell.row));
-  centred(Area(m_origin, 200, 16, 16, Label::kHeight), std::to_string(cell.column));
-  centred(Area(m_origin, 264, 16, 97, Label::kHeight), m_editor.MenuName());
+  centred(Place(Part::RowNumber), std::to_string(cell.row));
+  centred(Place(Part::ColumnNumber), std::to_string(cell.column));
+  centred(Place(Part::MenuName), m_editor.MenuName());
   for (const Box& box : m_boxes) DrawFieldFrame(canvas, box.bounds);
   m_controls.Paint(canvas);
 }

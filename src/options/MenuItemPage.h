@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "options/ItemEditor.h"
-#include "session/LanguageTexts.h"
-#include "ui/Control.h"
+#include "options/OptionsPage.h"
 #include "ui/ImageControls.h"
 
 namespace tarnwick {
@@ -14,8 +13,8 @@ namespace tarnwick {
 // The Menu Item page of the options window: the view of the item editor. Its text boxes are
 // child edit controls of the window (made by Create, in their tab order); the buttons, toggles,
 // the colour swatch and the icon picker are drawn on the window. Every action goes to the
-// editor, and the page then shows the editor's state (Sync).
-class MenuItemPage {
+// editor, and the page then shows the editor's state (Reload).
+class MenuItemPage final : public OptionsPageView {
  public:
   // Control ids of the page's child controls in the options window.
   static constexpr int kDescription = 301;
@@ -28,27 +27,24 @@ class MenuItemPage {
   // The hotkey box's text when the system did not take the hotkey.
   static constexpr Color kInUseText = 0x0000C0;
 
-  // origin: the page's top-left corner in the window's client pixels.
   // icons: the platform's picker strip, whose icons in view the page asks for.
-  MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons, Point origin);
-  ~MenuItemPage();
+  MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons);
+  ~MenuItemPage() override;
 
-  // Makes the child controls on the window, hidden.
-  void Create(Window& window);
-  void UpdateTexts(const LanguageTexts& texts);
+  void Create(Window& window) override;
+  void UpdateTexts(const LanguageTexts& texts) override;
   // The child controls show only while the page is in front.
-  void SetShown(bool shown);
+  void Show(bool shown) override;
   // Shows the editor's state: box texts it changed, the hotkey, the picker's scroll range.
-  void Sync();
+  void Reload() override;
 
-  void Paint(Canvas& canvas) const;
-  Controls& Mouse() { return m_controls; }
+  void Paint(Canvas& canvas) const override;
+  Controls& Mouse() override { return m_controls; }
 
-  // Events of the child controls; false for a control that is not the page's.
-  bool EditChanged(int controlId);
-  bool EditKeyDown(int controlId, int key);
-  bool EditKeyUp(int controlId, int key);
-  bool Scrolled(int controlId, int position);
+  bool EditChanged(int controlId) override;
+  bool EditKeyDown(int controlId, int key) override;
+  bool EditKeyUp(int controlId, int key) override;
+  bool Scrolled(int controlId, int position) override;
 
   // The picker box in client pixels, and the first cell in view.
   Rect PickerBox() const;
@@ -58,9 +54,9 @@ class MenuItemPage {
   class IconPickerBox;
   class ItemColorSwatch;
 
-  ImageButton& Button(Point at, int picture, DoubleClick doubleClick,
+  ImageButton& Button(Point at, Glyph picture, DoubleClick doubleClick,
                       void (ItemEditor::*handler)());
-  ImageCheckBox& Toggle(Point at, std::vector<int> glyphs, std::function<int()> read,
+  ImageCheckBox& Toggle(Point at, std::vector<Glyph> glyphs, std::function<int()> read,
                         void (ItemEditor::*handler)());
   // Runs an editor handler, then shows what it changed.
   void Run(void (ItemEditor::*handler)());
@@ -71,7 +67,6 @@ class MenuItemPage {
   const Skin& m_skin;
   ItemEditor& m_editor;
   Icons& m_icons;
-  Point m_origin;
   std::vector<std::unique_ptr<ImageControl>> m_buttons;
   std::unique_ptr<ItemColorSwatch> m_swatch;
   std::unique_ptr<IconPickerBox> m_picker;

@@ -1,107 +1,44 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <functional>
 
-#include "platform/Dialogs.h"
-#include "platform/Window.h"
-#include "session/LanguageTexts.h"
-#include "session/Session.h"
+#include "options/OptionsPage.h"
+#include "options/PopupMenus.h"
 #include "ui/CheckList.h"
-#include "ui/Control.h"
 #include "ui/ImageControls.h"
-#include "ui/WindowControls.h"
 
 namespace tarnwick {
 
-// Where the connector between the selected trigger and its menu runs, in pixels from the top
-// of the two lists (which share their top edge): from a on the trigger side to b on the menu
-// side, with the arrow's picture at arrowTop.
-struct TriggerLink {
-  int a = 0;
-  int b = 0;
-  int arrowTop = 0;
-  friend bool operator==(const TriggerLink&, const TriggerLink&) = default;
-};
-// Rows of both lists are rowHeight high; the menu list shows from topIndex on and is
-// listHeight pixels high, so a selected menu scrolled out of sight is pointed at from its
-// edge. Nothing to draw without a trigger or a menu row.
-std::optional<TriggerLink> TriggerLinkOf(int triggerRow, int menuRow, int topIndex, int rowHeight,
-                                         int listHeight);
-
-// The Popup page of the options window: the menus (add, remove, rename, import, export) and,
-// for each trigger source, whether it is active and which menu it pops up. Every change is
-// made in the session at once; the file gets it with the next save.
-class PopupPage {
+// The Popup page: the view of PopupMenus. The trigger list and the buttons are drawn on the
+// window; the menu list and the name box are child controls of it. Every action goes to the
+// logic, with the list's selection and the name box's text as they stand, and the page then
+// shows the logic's state (Reload).
+class PopupPage final : public OptionsPageView {
  public:
-  // Control ids of the window's child controls.
+  // Control ids of the page's child controls.
   static constexpr int kMenuList = 1201;
   static constexpr int kMenuName = 1202;
-  static constexpr int kRowHeight = CheckList::kRowHeight;
-  static constexpr int kAddGlyph = 0;
-  static constexpr int kRemoveGlyph = 2;
-  static constexpr int kImportGlyph = 1;
-  static constexpr int kExportGlyph = 12;
-  static constexpr int kRenameGlyph = 4;
-  static constexpr int kLinkGlyph = 17;
-  // Page pixels.
-  static constexpr Rect kTriggerList{18, 42, 159, 201};
-  static constexpr Rect kLink{164, 42, 213, 201};
-  static constexpr Rect kMenuListBox{218, 42, 359, 201};
-  static constexpr Rect kMenuNameBox{218, 216, 359, 235};
 
-  // origin: the page's top-left corner in the window's client pixels.
-  PopupPage(const Skin& skin, Session& session, Dialogs& dialogs, ItemEditorControl& editor,
-            Point origin);
+  PopupPage(const Skin& skin, PopupMenus& logic);
 
-  // Makes the menu list and the name box on the window, hidden until the page is in front.
-  void Attach(Window& window);
-  void AttachMenuWindow(MenuWindowControl& menu) { m_menu = &menu; }
-  // After the load: the menu list as loaded, trigger 0 selected.
-  void Load();
-  // The page comes to the front or goes behind another.
-  void SetVisible(bool visible);
-  void UpdateTexts(const LanguageTexts& texts);
-  void Paint(Canvas& canvas) const;
-  Controls& Mouse() { return m_controls; }
+  void Create(Window& window) override;
+  void Show(bool shown) override;
+  void Reload() override;
+  void UpdateTexts(const LanguageTexts& texts) override;
+  void Paint(Canvas& canvas) const override;
+  Controls& Mouse() override { return m_controls; }
+  bool ControlChanged(int controlId) override;
 
-  int SelectedTrigger() const { return m_triggers.Selected(); }
   // The connector as it is drawn now.
   std::optional<TriggerLink> Link() const;
 
-  // A trigger row was selected: its menu is selected in the menu list.
-  void CheckListBox1Click();
-  // The check mark of a trigger row was pressed.
-  void CheckListBox1ClickCheck(int row);
-  // A menu row was chosen: the selected trigger pops that menu up from now on.
-  void ListBox1Click();
-  void IAddMenuClick();
-  void IRemoveMenuClick();
-  void IRenameMenuClick();
-  // Writes the selected menu to a file of its own, named in the save dialog.
-  void IExportMenuClick();
-  // Reads a menu file as a new menu, named after the file.
-  void IImportMenuClick();
-
  private:
-  Rect Place(const Rect& pageRect) const;
-  Point Place(Point pagePoint) const {
-    return {m_origin.x + pagePoint.x, m_origin.y + pagePoint.y};
-  }
-  // The list box takes the menu names again and selects a position (-1: none).
-  void FillMenuList(int selected);
-  void ShowMenuName(int position);
-  int SelectedMenu() const;
-  void Redraw();
+  // Runs an action of the logic on the controls as they stand, then shows what it changed.
+  void Run(const std::function<void()>& action);
   void DrawTriggerLink(Canvas& canvas) const;
 
   const Skin& m_skin;
-  Session& m_session;
-  Dialogs& m_dialogs;
-  ItemEditorControl& m_editor;
-  Point m_origin;
-  MenuWindowControl* m_menu = nullptr;
-  Window* m_window = nullptr;
+  PopupMenus& m_logic;
   ListBox* m_menuList = nullptr;
   EditBox* m_menuName = nullptr;
   CheckList m_triggers;
@@ -113,6 +50,8 @@ class PopupPage {
   Label m_triggerLabel;
   Label m_menuLabel;
   Controls m_controls;
+  int m_seenListChanges = -1;
+  int m_seenNameShowings = -1;
 };
 
 }  // namespace tarnwick

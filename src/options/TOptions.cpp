@@ -1,35 +1,69 @@
 #include "options/TOptions.h"
 
+#include <optional>
+
+#include "options/AboutPage.h"
+#include "options/DisplayPage.h"
+#include "options/GeneralPage.h"
+#include "options/MenuItemPage.h"
+#include "options/PopupPage.h"
 #include "ui/RaisedFrame.h"
 
 namespace tarnwick {
 
 namespace {
 
-struct TabPlace {
-  OptionsPage page;
-  Rect image;
-  const char* captionKey;  // null: a fixed caption
-  const char* fixedCaption;
+enum class Part {
+  Client,
+  Page,
+  GeneralTab,
+  DisplayTab,
+  PopupTab,
+  MenuItemTab,
+  AboutTab,
+  TabCaption,  // in a tab: where its caption is centred
+  ApplyImage,
+  ApplyLabel,
+  Count
 };
 
-// Left to right. The About tab is a narrow one with a mark for its caption.
-constexpr std::array<TabPlace, 5> kTabs = {{
-    {OptionsPage::General, {8, 8, 98, 28}, "General", nullptr},
-    {OptionsPage::Display, {104, 8, 194, 28}, "Display", nullptr},
-    {OptionsPage::Popup, {200, 8, 290, 28}, "Popup", nullptr},
-    {OptionsPage::MenuItem, {296, 8, 386, 28}, "MenuItem", nullptr},
-    {OptionsPage::About, {392, 8, 410, 28}, nullptr, "!"},
-}};
-constexpr int kTabCaptionDrop = 3;
-constexpr Point kApplyImage{332, 296};
-constexpr Point kApplyCaption{352, 298};
-constexpr int kApplyPicture = 4;
+// The window's frame, in client units. The About tab is a narrow one with a mark for its
+// caption.
+constexpr Layout<Part> kLayout{{{
+    {Part::Client, Box(0, 0, 418, 330)},
+    {Part::Page, kOptionsPageArea},
+    {Part::GeneralTab, Box(8, 8, 90, 20)},
+    {Part::DisplayTab, Box(104, 8, 90, 20)},
+    {Part::PopupTab, Box(200, 8, 90, 20)},
+    {Part::MenuItemTab, Box(296, 8, 90, 20)},
+    {Part::AboutTab, Box(392, 8, 18, 20)},
+    {Part::TabCaption, {2, 3, -2, 16}},
+    {Part::ApplyImage, Box(332, 296, 16, 16)},
+    {Part::ApplyLabel, Box(352, 298, 0, 13)},
+}}};
+static_assert(kLayout.Complete());
+
 constexpr int kTabEdge = 2;
 
-Point PageOrigin() { return {TOptions::kPageBounds.left, TOptions::kPageBounds.top}; }
-
 }  // namespace
+
+// A page: its tab, the caption of the tab, and how its view is made.
+struct TOptions::PageEntry {
+  OptionsPage page;
+  Part tab;
+  std::optional<TextKey> caption;  // none: the fixed caption
+  const char* fixedCaption;
+  std::unique_ptr<OptionsPageView> (TOptions::*make)();
+};
+
+// Left to right.
+const std::array<TOptions::PageEntry, TOptions::kPageCount> TOptions::kPages = {{
+    {OptionsPage::General, Part::GeneralTab, TextKey::General, nullptr, &TOptions::MakeGeneral},
+    {OptionsPage::Display, Part::DisplayTab, TextKey::Display, nullptr, &TOptions::MakeDisplay},
+    {OptionsPage::Popup, Part::PopupTab, TextKey::Popup, nullptr, &TOptions::MakePopup},
+    {OptionsPage::MenuItem, Part::MenuItemTab, TextKey::MenuItem, nullptr, &TOptions::MakeMenuItem},
+    {OptionsPage::About, Part::AboutTab, std::nullopt, "!", &TOptions::MakeAbout},
+}};
 
 OptionsTab::OptionsTab(const Skin& skin, const Rect& bounds, std::function<void()> action)
     : ClickControl(std::move(action)), m_skin(skin), m_bounds(bounds) {}
@@ -50,8 +84,9 @@ void OptionsTab::Paint(Canvas& canvas) const {
   }
   canvas.SetFont(m_skin.font);
   const int textWidth = canvas.TextWidth(m_caption);
-  const Rect caption{r.left + 2, r.top + kTabCaptionDrop, r.right - 2,
-                     r.top + kTabCaptionDrop + Label::kHeight};
+  const Rect inset = kLayout[Part::TabCaption];
+  const Rect caption{r.left + inset.left, r.top + inset.top, r.right + inset.right,
+                     r.top + inset.bottom};
   canvas.TextInRect(caption, {r.left + (w - textWidth) / 2, caption.top}, m_caption, m_skin.text,
                     m_skin.background);
 }
@@ -61,19 +96,17 @@ TOptions::TOptions(Platform& platform, Session& session, Activation& activation)
       m_session(session),
       m_activation(activation),
       m_skin(platform.measure),
-      m_general(m_skin, session.Options(), PageOrigin()),
-      m_display(m_skin, session.Options(), platform.dialogs, platform.measure, PageOrigin()),
-      m_about(m_skin, session.Options(), platform.dialogs, platform.shell, PageOrigin(),
-              [this] { LanguageChosen(); }),
-      m_popup(m_skin, session, platform.dialogs, *this, PageOrigin()),
+      m_general(session.Options()),
+      m_display(session.Options(), platform.dialogs, platform.measure),
+      m_about(session.Options(), platform.dialogs, platform.shell, [this] { LanguageChosen(); }),
+      m_popup(session, platform.dialogs, *this),
       m_itemEditor(session, platform),
-      m_menuItem(m_skin, m_itemEditor, platform.icons, PageOrigin()),
-      m_apply(m_skin, kApplyImage, kApplyPicture, DoubleClick::Ignored,
+      m_apply(m_skin, kLayout.At(Part::ApplyImage), Glyph::CircularArrow, DoubleClick::Ignored,
               [this] { ApplyOptions(); }) {
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    const OptionsPage page = kTabs[i].page;
-    m_tabs[i] =
-        std::make_unique<OptionsTab>(m_skin, kTabs[i].image, [this, page] { SelectPage(page); });
+  for (size_t i = 0; i < kPages.size(); ++i) {
+    const OptionsPage page = kPages[i].page;
+    m_tabs[i] = std::make_unique<OptionsTab>(m_skin, kLayout[kPages[i].tab],
+                                             [this, page] { SelectPage(page); });
     m_frame.Add(*m_tabs[i]);
   }
   m_frame.Add(m_apply);
@@ -82,22 +115,76 @@ TOptions::TOptions(Platform& platform, Session& session, Activation& activation)
   PaintTabs();
 }
 
+TOptions::~TOptions() = default;
+
+size_t TOptions::IndexOf(OptionsPage page) {
+  for (size_t i = 0; i < kPages.size(); ++i) {
+    if (kPages[i].page == page) return i;
+  }
+  return IndexOf(OptionsPage::About);
+}
+
+std::unique_ptr<OptionsPageView> TOptions::MakeGeneral() {
+  return std::make_unique<GeneralPage>(m_skin, m_general);
+}
+std::unique_ptr<OptionsPageView> TOptions::MakeDisplay() {
+  return std::make_unique<DisplayPage>(m_skin, m_display, m_platform.dialogs);
+}
+std::unique_ptr<OptionsPageView> TOptions::MakePopup() {
+  return std::make_unique<PopupPage>(m_skin, m_popup);
+}
+std::unique_ptr<OptionsPageView> TOptions::MakeMenuItem() {
+  return std::make_unique<MenuItemPage>(m_skin, m_itemEditor, m_platform.icons);
+}
+std::unique_ptr<OptionsPageView> TOptions::MakeAbout() {
+  return std::make_unique<AboutPage>(m_skin, m_about);
+}
+
 void TOptions::FormCreate() {
   const Size screen = m_platform.screen.ScreenSize();
+  const Rect client = kLayout[Part::Client];
   WindowSpec spec;
   spec.className = "Tarnwick";
   spec.title = "Tarnwick";
-  spec.bounds.left = (screen.width - kWidth) / 2;
-  spec.bounds.top = (screen.height - kHeight) / 2;
-  spec.bounds.right = spec.bounds.left + kWidth;
-  spec.bounds.bottom = spec.bounds.top + kHeight;
+  spec.bounds = Box((screen.width - client.Width()) / 2, (screen.height - client.Height()) / 2,
+                    client.Width(), client.Height());
   spec.mainWindow = true;
   m_window = m_platform.windows.Create(spec, *this);
-  m_popup.Attach(*m_window);
-  m_popup.SetVisible(m_page == OptionsPage::Popup);
-  m_menuItem.Create(*m_window);
-  m_menuItem.UpdateTexts(m_session.Texts());
-  m_menuItem.SetShown(m_page == OptionsPage::MenuItem);
+}
+
+OptionsPageView& TOptions::View(OptionsPage page) {
+  const size_t index = IndexOf(page);
+  std::unique_ptr<OptionsPageView>& view = m_views[index];
+  if (!view) {
+    // What a page needs (child controls, their fonts, the picker's icons, hints) is made now,
+    // not at start-up: most runs never show most pages.
+    view = (this->*kPages[index].make)();
+    view->Create(*m_window);
+    view->UpdateTexts(m_session.Texts());
+    view->Reload();
+  }
+  return *view;
+}
+
+PopupPage& TOptions::PopupView() { return static_cast<PopupPage&>(View(OptionsPage::Popup)); }
+
+MenuItemPage& TOptions::MenuItemView() {
+  return static_cast<MenuItemPage&>(View(OptionsPage::MenuItem));
+}
+
+bool TOptions::HasView(OptionsPage page) const { return m_views[IndexOf(page)] != nullptr; }
+
+OptionsPageView* TOptions::FrontView() { return m_window ? &View(m_page) : nullptr; }
+
+bool TOptions::ToViews(const std::function<bool(OptionsPageView&)>& event) {
+  for (const std::unique_ptr<OptionsPageView>& view : m_views) {
+    if (view && event(*view)) return true;
+  }
+  return false;
+}
+
+void TOptions::Repaint(bool needed) {
+  if (needed && m_window) m_window->Invalidate();
 }
 
 void TOptions::AttachMenuWindow(MenuWindowControl& menu) {
@@ -108,17 +195,21 @@ void TOptions::AttachMenuWindow(MenuWindowControl& menu) {
 
 void TOptions::EditCell(EditorCell cell) {
   m_itemEditor.EditCell(cell);
-  m_menuItem.Sync();
-  if (m_window) m_window->Invalidate();
+  if (HasView(OptionsPage::MenuItem)) View(OptionsPage::MenuItem).Reload();
+  Repaint(true);
 }
 
 void TOptions::SettingsLoaded() {
   // The editor starts on the first cell of the first menu.
   m_itemEditor.ResetCell();
   m_display.LoadColors();
+  m_popup.Load();
   UpdateSkin();
   UpdateTexts();
-  m_popup.Load();
+  ToViews([](OptionsPageView& view) {
+    view.Reload();
+    return false;
+  });
 }
 
 void TOptions::ShowAtStartIfNeeded() {
@@ -133,34 +224,38 @@ void TOptions::ShowPage(OptionsPage page) {
 void TOptions::SelectPage(OptionsPage page) {
   // Showing the Menu Item page loads the item editor; no other switch runs anything, and none
   // stores the editor's pending edit.
-  if (page == OptionsPage::MenuItem) {
-    m_itemEditor.FillItemEditor();
-    m_menuItem.Sync();
+  if (page == OptionsPage::MenuItem) m_itemEditor.FillItemEditor();
+  if (m_window) {
+    if (HasView(m_page) && m_page != page) View(m_page).Show(false);
+    OptionsPageView& front = View(page);
+    front.Reload();
+    front.Show(true);
   }
   m_page = page;
-  m_popup.SetVisible(page == OptionsPage::Popup);
-  m_menuItem.SetShown(page == OptionsPage::MenuItem);
   PaintTabs();
   UpdateHints();
-  if (m_window) m_window->Invalidate();
+  Repaint(true);
 }
 
 // The hints of the frame and of the page in front: only what can be seen has one.
 void TOptions::UpdateHints() {
   if (!m_window) return;
   std::vector<Hint> hints = m_frame.Hints();
-  if (const Controls* page = PageControls()) {
-    for (Hint& hint : page->Hints()) hints.push_back(std::move(hint));
+  if (HasView(m_page)) {
+    for (Hint& hint : View(m_page).Mouse().Hints()) hints.push_back(std::move(hint));
   }
   m_window->SetHints(hints);
 }
 
 void TOptions::PaintTabs() {
-  for (size_t i = 0; i < kTabs.size(); ++i) m_tabs[i]->SetPressed(kTabs[i].page == m_page);
+  for (size_t i = 0; i < kPages.size(); ++i) m_tabs[i]->SetPressed(kPages[i].page == m_page);
 }
 
 void TOptions::Show() {
   FormShow();
+  // The page in front is made before the window comes up.
+  View(m_page).Show(true);
+  UpdateHints();
   // A window already up repaints; one coming up paints once as it appears.
   if (m_window->IsVisible()) {
     m_window->Invalidate();
@@ -207,81 +302,67 @@ void TOptions::UpdateSkin() {
 
 void TOptions::UpdateTexts() {
   const LanguageTexts& texts = m_session.Texts();
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    m_tabs[i]->SetCaption(kTabs[i].captionKey != nullptr ? texts.Text(kTabs[i].captionKey)
-                                                         : std::string(kTabs[i].fixedCaption));
+  for (size_t i = 0; i < kPages.size(); ++i) {
+    const PageEntry& entry = kPages[i];
+    m_tabs[i]->SetCaption(entry.caption ? texts.Text(*entry.caption)
+                                        : std::string(entry.fixedCaption));
   }
-  m_apply.SetCaption({kApplyCaption, texts.Text("Apply")});
-  m_general.UpdateTexts(texts);
-  m_display.UpdateTexts(texts);
-  m_about.UpdateTexts(texts);
-  m_popup.UpdateTexts(texts);
-  m_menuItem.UpdateTexts(texts);
+  m_apply.SetCaption({kLayout.At(Part::ApplyLabel), texts.Text(TextKey::Apply)});
+  ToViews([&texts](OptionsPageView& view) {
+    view.UpdateTexts(texts);
+    return false;
+  });
   UpdateHints();
-}
-
-Controls* TOptions::PageControls() {
-  switch (m_page) {
-    case OptionsPage::General: return &m_general.Mouse();
-    case OptionsPage::Display: return &m_display.Mouse();
-    case OptionsPage::About: return &m_about.Mouse();
-    case OptionsPage::Popup: return &m_popup.Mouse();
-    case OptionsPage::MenuItem: return &m_menuItem.Mouse();
-  }
-  return nullptr;
 }
 
 void TOptions::FormMouseDown(MouseButton button, Point point) {
   bool acted = m_frame.MouseDown(button, point);
-  if (Controls* page = PageControls()) acted = page->MouseDown(button, point) || acted;
-  if (acted) m_window->Invalidate();
+  if (OptionsPageView* page = FrontView()) acted = page->Mouse().MouseDown(button, point) || acted;
+  Repaint(acted);
 }
 
 void TOptions::FormMouseUp(MouseButton button, Point point) {
   // The page of the press: a tab's release may bring another page forward.
-  Controls* page = PageControls();
-  bool acted = page != nullptr && page->MouseUp(button, point);
+  OptionsPageView* page = FrontView();
+  bool acted = page != nullptr && page->Mouse().MouseUp(button, point);
   acted = m_frame.MouseUp(button, point) || acted;
   if (acted && m_window->IsVisible()) m_window->Invalidate();
 }
 
 void TOptions::FormMouseDoubleClick(MouseButton button, Point point) {
   bool acted = m_frame.MouseDoubleClick(button, point);
-  if (Controls* page = PageControls()) acted = page->MouseDoubleClick(button, point) || acted;
-  if (acted) m_window->Invalidate();
+  if (OptionsPageView* page = FrontView())
+    acted = page->Mouse().MouseDoubleClick(button, point) || acted;
+  Repaint(acted);
 }
 
 void TOptions::FormControlChanged(int controlId) {
-  if (controlId == PopupPage::kMenuList) m_popup.ListBox1Click();
+  Repaint(ToViews([&](OptionsPageView& view) { return view.ControlChanged(controlId); }));
 }
 
 void TOptions::FormEditChanged(int controlId) {
-  if (m_menuItem.EditChanged(controlId) && m_window) m_window->Invalidate();
+  Repaint(ToViews([&](OptionsPageView& view) { return view.EditChanged(controlId); }));
 }
 
-void TOptions::FormEditKeyDown(int controlId, int key) { m_menuItem.EditKeyDown(controlId, key); }
+void TOptions::FormEditKeyDown(int controlId, int key) {
+  Repaint(ToViews([&](OptionsPageView& view) { return view.EditKeyDown(controlId, key); }));
+}
 
 void TOptions::FormEditKeyUp(int controlId, int key) {
-  if (m_menuItem.EditKeyUp(controlId, key) && m_window) m_window->Invalidate();
+  Repaint(ToViews([&](OptionsPageView& view) { return view.EditKeyUp(controlId, key); }));
 }
 
 void TOptions::FormScrolled(int controlId, int position) {
-  if (m_menuItem.Scrolled(controlId, position) && m_window) m_window->Invalidate();
+  Repaint(ToViews([&](OptionsPageView& view) { return view.Scrolled(controlId, position); }));
 }
 
 void TOptions::FormPaint(Canvas& canvas) {
   UpdateSkin();
-  const Rect client{0, 0, kWidth, kHeight};
+  const Rect client = kLayout[Part::Client];
   canvas.FillRect(client, m_skin.background);
   DrawRaisedFrame(canvas, client);
   m_frame.Paint(canvas);
-  switch (m_page) {
-    case OptionsPage::General: m_general.Paint(canvas); break;
-    case OptionsPage::Display: m_display.Paint(canvas); break;
-    case OptionsPage::About: m_about.Paint(canvas); break;
-    case OptionsPage::Popup: m_popup.Paint(canvas); break;
-    case OptionsPage::MenuItem: m_menuItem.Paint(canvas); break;
-  }
+  if (OptionsPageView* page = FrontView()) page->Paint(canvas);
 }
 
 void TOptions::FormClose() {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "activation/Activation.h"
-#include "options/AboutPage.h"
-#include "options/DisplayPage.h"
-#include "options/GeneralPage.h"
+#include "options/AboutOptions.h"
+#include "options/DisplayOptions.h"
+#include "options/GeneralOptions.h"
 #include "options/ItemEditor.h"
-#include "options/MenuItemPage.h"
-#include "options/PopupPage.h"
+#include "options/OptionsPage.h"
+#include "options/PopupMenus.h"
 #include "platform/Platform.h"
 #include "session/Session.h"
 #include "ui/Control.h"
@@ -20,8 +20,11 @@
 
 namespace tarnwick {
 
-// A tab of the options window: a 90 x 20 (or narrower) picture with its caption centred on it.
-// A single click runs its action.
+class MenuItemPage;
+class PopupPage;
+
+// A tab of the options window: a picture with its caption centred on it. A single click runs
+// its action.
 class OptionsTab final : public ClickControl {
  public:
   OptionsTab(const Skin& skin, const Rect& bounds, std::function<void()> action);
@@ -40,20 +43,19 @@ class OptionsTab final : public ClickControl {
 
 // The options window: the main window of the program; closing it ends the application. It
 // hosts the tray icon and the trigger timer, whose events it hands to activation. What the
-// user sees is a borderless window in the menu colours with five tabs over five pages; each
-// page is a class of its own, and this window owns the frame, the tabs and page switching.
+// user sees is a borderless window in the menu colours with five tabs over five pages. The
+// window owns the frame, the tabs and one table of its pages; each page is a logic class,
+// made with the window, and a view (OptionsPageView), made when the page is first shown.
 class TOptions final : public WindowEvents, public ItemEditorControl {
  public:
-  static constexpr int kWidth = 418;
-  static constexpr int kHeight = 330;
-  // Where every page panel lies, in client pixels.
-  static constexpr Rect kPageBounds{8, 40, 408, 289};
+  static constexpr size_t kPageCount = 5;
 
   TOptions(Platform& platform, Session& session, Activation& activation);
+  ~TOptions() override;
 
   // Creates the window, hidden, on the About page.
   void FormCreate();
-  // The settings are loaded: the colour swatches take their colours, the captions their texts.
+  // The settings are loaded: the pages take what they hold from them.
   void SettingsLoaded();
   // The window that Apply hands the colours and the font to, and that the item editor adds
   // items from files through.
@@ -96,12 +98,18 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
 
   Window& FormWindow() { return *m_window; }
   OptionsPage Page() const { return m_page; }
-  GeneralPage& General() { return m_general; }
-  DisplayPage& Display() { return m_display; }
-  AboutPage& About() { return m_about; }
-  PopupPage& Popup() { return m_popup; }
+  // The pages' logic.
+  GeneralOptions& General() { return m_general; }
+  DisplayOptions& Display() { return m_display; }
+  AboutOptions& About() { return m_about; }
+  PopupMenus& Popup() { return m_popup; }
   ItemEditor& Editor() { return m_itemEditor; }
-  MenuItemPage& MenuItem() { return m_menuItem; }
+  // A page's view, made if it was not yet; the window must have been created.
+  OptionsPageView& View(OptionsPage page);
+  PopupPage& PopupView();
+  MenuItemPage& MenuItemView();
+  // Whether a page's view was made (it is, at the page's first showing).
+  bool HasView(OptionsPage page) const;
 
   // The item editor's cell; moving it loads the cell and drops a pending edit.
   EditorCell EditedCell() const override { return m_itemEditor.EditedCell(); }
@@ -110,6 +118,16 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   const FontSpec& WindowFont() const { return m_windowFont; }
 
  private:
+  struct PageEntry;
+  static const std::array<PageEntry, kPageCount> kPages;
+  static size_t IndexOf(OptionsPage page);
+
+  std::unique_ptr<OptionsPageView> MakeGeneral();
+  std::unique_ptr<OptionsPageView> MakeDisplay();
+  std::unique_ptr<OptionsPageView> MakePopup();
+  std::unique_ptr<OptionsPageView> MakeMenuItem();
+  std::unique_ptr<OptionsPageView> MakeAbout();
+
   void SelectPage(OptionsPage page);
   void UpdateHints();
   void PaintTabs();
@@ -119,8 +137,11 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   void UpdateTexts();
   void UpdateSkin();
   void LanguageChosen();
-  // The controls of the page in front, or null for a page without any.
-  Controls* PageControls();
+  // The view of the page in front, made if need be; null before the window is.
+  OptionsPageView* FrontView();
+  // Runs an event on every view made so far, until one takes it.
+  bool ToViews(const std::function<bool(OptionsPageView&)>& event);
+  void Repaint(bool needed);
 
   Platform& m_platform;
   Session& m_session;
@@ -130,13 +151,14 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   FontSpec m_windowFont;
   OptionsPage m_page = OptionsPage::About;
   Skin m_skin;
-  GeneralPage m_general;
-  DisplayPage m_display;
-  AboutPage m_about;
-  PopupPage m_popup;
+  GeneralOptions m_general;
+  DisplayOptions m_display;
+  AboutOptions m_about;
+  PopupMenus m_popup;
   ItemEditor m_itemEditor;
-  MenuItemPage m_menuItem;
-  std::array<std::unique_ptr<OptionsTab>, 5> m_tabs;
+  // In the order of kPages, which is the order of the tabs.
+  std::array<std::unique_ptr<OptionsPageView>, kPageCount> m_views;
+  std::array<std::unique_ptr<OptionsTab>, kPageCount> m_tabs;
   ImageButton m_apply;
   Controls m_frame;
 };

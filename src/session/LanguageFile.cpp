@@ -19,9 +19,9 @@ void LoadLanguage(const IniFile& file, LanguageTexts& texts) {
   if (size > 0) texts.Font.Size = size;
   for (const LanguageTexts::Entry& entry : LanguageTexts::Entries()) {
     if (const std::optional<std::string> text = section.Find(entry.key)) {
-      texts.Set(entry.key, *text);
+      texts.Set(entry.id, *text);
     } else if (entry.kind == LanguageTexts::Kind::Fixed) {
-      texts.Set(entry.key, std::string(entry.english));
+      texts.Set(entry.id, std::string(entry.english));
     }
   }
 }

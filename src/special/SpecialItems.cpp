@@ -37,14 +37,14 @@ Item SpecialItem(const SpecialRequest& request, std::string description, std::st
 SpecialLayout LayoutOf(SpecialKind kind, const LanguageTexts& texts) {
   switch (kind) {
     case SpecialKind::WindowsMessage:
-      return {texts.Text("ASpecial9"), true, texts.Text("ASpecial10"), true, true};
+      return {texts.Text(TextKey::ASpecial9), true, texts.Text(TextKey::ASpecial10), true, true};
     case SpecialKind::Separator:
-      return {texts.Text("ASpecial9"), true, texts.Text("ASpecial7"), false, true};
+      return {texts.Text(TextKey::ASpecial9), true, texts.Text(TextKey::ASpecial7), false, true};
     case SpecialKind::FakeEmpty:
     case SpecialKind::NewRow:
     case SpecialKind::NewColumn: break;
   }
-  return {texts.Text("ASpecial8"), true, texts.Text("ASpecial7"), false, false};
+  return {texts.Text(TextKey::ASpecial8), true, texts.Text(TextKey::ASpecial7), false, false};
 }
 
 void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialRequest& request,

@@ -1,25 +1,47 @@
 #include "special/TAddSpecial.h"
 
+#include "ui/Layout.h"
 #include "ui/RaisedFrame.h"
 
 namespace tarnwick {
 
 namespace {
 
-constexpr Rect kList{16, 16, 137, 109};
-constexpr Rect kParameter1Box{216, 16, 357, 35};
-constexpr Rect kParameter2Box{216, 40, 357, 59};
-constexpr Rect kSwatch{338, 64, 357, 83};
-constexpr Point kParameter1Label{144, 18};
-constexpr Point kParameter2Label{144, 42};
-constexpr Point kColorLabel{144, 66};
-constexpr int kLabelWidth = 65;
-constexpr Point kCancelImage{220, 98};
-constexpr Point kCancelLabel{241, 100};
-constexpr Point kApplyImage{292, 98};
-constexpr Point kApplyLabel{313, 100};
-constexpr int kApplyPicture = 4;
-constexpr int kCancelPicture = 2;
+// The dialog's parts.
+enum class Part {
+  Client,
+  KindList,
+  Parameter1Box,
+  Parameter2Box,
+  Swatch,
+  Parameter1Label,
+  Parameter2Label,
+  ColorLabel,
+  CancelImage,
+  CancelLabel,
+  ApplyImage,
+  ApplyLabel,
+  Count
+};
+
+// Its layout: labels are given their width and the line height; images are 16 x 16.
+constexpr Layout<Part> kLayout{{{
+    {Part::Client, Box(0, 0, 371, 131)},
+    {Part::KindList, {16, 16, 137, 109}},
+    {Part::Parameter1Box, {216, 16, 357, 35}},
+    {Part::Parameter2Box, {216, 40, 357, 59}},
+    {Part::Swatch, {338, 64, 357, 83}},
+    {Part::Parameter1Label, Box(144, 18, 65, 13)},
+    {Part::Parameter2Label, Box(144, 42, 65, 13)},
+    {Part::ColorLabel, Box(144, 66, 65, 13)},
+    {Part::CancelImage, Box(220, 98, 16, 16)},
+    {Part::CancelLabel, Box(241, 100, 0, 13)},
+    {Part::ApplyImage, Box(292, 98, 16, 16)},
+    {Part::ApplyLabel, Box(313, 100, 0, 13)},
+}}};
+static_assert(kLayout.Complete());
+
+Label LabelAt(Part part) { return {kLayout.At(part), "", kLayout[part].Width()}; }
 
 }  // namespace
 
@@ -28,13 +50,14 @@ TAddSpecial::TAddSpecial(Platform& platform, Session& session, MenuWindowControl
       m_session(session),
       m_menu(menu),
       m_skin(platform.measure),
-      m_parameter1Label{kParameter1Label, "", kLabelWidth},
-      m_parameter2Label{kParameter2Label, "", kLabelWidth},
-      m_colorLabel{kColorLabel, "", kLabelWidth},
-      m_cancel(m_skin, kCancelImage, kCancelPicture, DoubleClick::Ignored,
+      m_parameter1Label(LabelAt(Part::Parameter1Label)),
+      m_parameter2Label(LabelAt(Part::Parameter2Label)),
+      m_colorLabel(LabelAt(Part::ColorLabel)),
+      m_cancel(m_skin, kLayout.At(Part::CancelImage), Glyph::Cross, DoubleClick::Ignored,
                [this] { ICancelClick(); }),
-      m_apply(m_skin, kApplyImage, kApplyPicture, DoubleClick::Ignored, [this] { IApplyClick(); }),
-      m_swatch(platform.dialogs, kSwatch, 0xFFFFFF) {
+      m_apply(m_skin, kLayout.At(Part::ApplyImage), Glyph::CircularArrow, DoubleClick::Ignored,
+              [this] { IApplyClick(); }),
+      m_swatch(platform.dialogs, kLayout[Part::Swatch], m_color) {
   m_controls.Add(m_cancel);
   m_controls.Add(m_apply);
   m_controls.Add(m_swatch);
@@ -45,14 +68,13 @@ void TAddSpecial::FormCreate() {
   WindowSpec spec;
   spec.className = "TAddSpecial";
   spec.title = "Tarnwick";
-  spec.bounds.left = (screen.width - kWidth) / 2;
-  spec.bounds.top = (screen.height - kHeight) / 2;
-  spec.bounds.right = spec.bounds.left + kWidth;
-  spec.bounds.bottom = spec.bounds.top + kHeight;
+  const Rect client = kLayout[Part::Client];
+  spec.bounds = Box((screen.width - client.Width()) / 2, (screen.height - client.Height()) / 2,
+                    client.Width(), client.Height());
   m_window = m_platform.windows.Create(spec, *this);
-  m_kinds = &m_window->AddListBox(kKindList, kList);
-  m_parameter1 = &m_window->AddEditBox(kParameter1, kParameter1Box);
-  m_parameter2 = &m_window->AddEditBox(kParameter2, kParameter2Box);
+  m_kinds = &m_window->AddListBox(kKindList, kLayout[Part::KindList]);
+  m_parameter1 = &m_window->AddEditBox(kParameter1, kLayout[Part::Parameter1Box]);
+  m_parameter2 = &m_window->AddEditBox(kParameter2, kLayout[Part::Parameter2Box]);
   // Until a kind is chosen the boxes take nothing.
   m_parameter1->SetEnabled(false);
   m_parameter2->SetEnabled(false);
@@ -72,11 +94,12 @@ void TAddSpecial::FormShow() {
   m_kinds->SetFont(texts.Font);
   m_parameter1->SetFont(texts.Font);
   m_parameter2->SetFont(texts.Font);
-  m_kinds->SetItems({texts.Text("ASpecial1"), texts.Text("ASpecial2"), texts.Text("ASpecial3"),
-                     texts.Text("ASpecial4"), texts.Text("ASpecial5")});
-  m_colorLabel.text = texts.Text("ASpecial6");
-  m_cancel.SetCaption({kCancelLabel, texts.Text("Cancel")});
-  m_apply.SetCaption({kApplyLabel, texts.Text("Apply")});
+  m_kinds->SetItems({texts.Text(TextKey::ASpecial1), texts.Text(TextKey::ASpecial2),
+                     texts.Text(TextKey::ASpecial3), texts.Text(TextKey::ASpecial4),
+                     texts.Text(TextKey::ASpecial5)});
+  m_colorLabel.text = texts.Text(TextKey::ASpecial6);
+  m_cancel.SetCaption({kLayout.At(Part::CancelLabel), texts.Text(TextKey::Cancel)});
+  m_apply.SetCaption({kLayout.At(Part::ApplyLabel), texts.Text(TextKey::Apply)});
   UpdateSkin();
   // The boxes keep what was typed at an earlier opening.
   m_kinds->Select(0);
@@ -148,12 +171,11 @@ void TAddSpecial::UpdateSkin() {
 
 void TAddSpecial::FormPaint(Canvas& canvas) {
   UpdateSkin();
-  const Rect client{0, 0, kWidth, kHeight};
+  const Rect client = kLayout[Part::Client];
   canvas.FillRect(client, m_skin.background);
   DrawRaisedFrame(canvas, client);
-  DrawFieldFrame(canvas, kList);
-  DrawFieldFrame(canvas, kParameter1Box);
-  DrawFieldFrame(canvas, kParameter2Box);
+  for (const Part field : {Part::KindList, Part::Parameter1Box, Part::Parameter2Box})
+    DrawFieldFrame(canvas, kLayout[field]);
   m_parameter1Label.Paint(canvas, m_skin);
   m_parameter2Label.Paint(canvas, m_skin);
   m_colorLabel.Paint(canvas, m_skin);

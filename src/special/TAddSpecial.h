@@ -18,8 +18,6 @@ namespace tarnwick {
 // chosen colour stay for the next opening.
 class TAddSpecial final : public WindowEvents, public AddSpecialControl {
  public:
-  static constexpr int kWidth = 371;
-  static constexpr int kHeight = 131;
   // Control ids of its child controls.
   static constexpr int kKindList = 101;
   static constexpr int kParameter1 = 102;
@@ -63,7 +61,8 @@ class TAddSpecial final : public WindowEvents, public AddSpecialControl {
   Label m_colorLabel;
   ImageButton m_cancel;
   ImageButton m_apply;
-  // Its colour starts white and stays from one opening to the next.
+  // The colour starts white and stays from one opening to the next.
+  Color m_color = 0xFFFFFF;
   ColorSwatch m_swatch;
   Controls m_controls;
   Cell m_target;

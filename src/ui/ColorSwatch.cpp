@@ -20,7 +20,7 @@ void DrawFieldFrame(Canvas& canvas, const Rect& field) {
   DrawOutlined(canvas, {field.left - 2, field.top - 2, field.right + 2, field.bottom + 2}, kWhite);
 }
 
-ColorSwatch::ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color color)
+ColorSwatch::ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color& color)
     : m_dialogs(dialogs), m_bounds(bounds), m_color(color) {}
 
 void ColorSwatch::Paint(Canvas& canvas) const {

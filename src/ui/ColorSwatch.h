@@ -11,10 +11,11 @@ void DrawFieldFrame(Canvas& canvas, const Rect& field);
 
 // A colour swatch: a rectangle of its colour with a black outline, in a field frame. A press
 // of any button on it, while it is enabled, opens the colour chooser preset to its colour, and
-// the swatch takes the colour chosen. The colour is the swatch's own until its owner reads it.
+// the swatch takes the colour chosen. The colour is its owner's, held where the owner keeps it,
+// so that the choice outlives the swatch.
 class ColorSwatch final : public Control {
  public:
-  ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color color);
+  ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color& color);
 
   Color Value() const { return m_color; }
   void SetValue(Color color) { m_color = color; }
@@ -32,7 +33,7 @@ class ColorSwatch final : public Control {
  private:
   Dialogs& m_dialogs;
   Rect m_bounds;
-  Color m_color;
+  Color& m_color;
   bool m_enabled = true;
 };
 

@@ -8,9 +8,9 @@ namespace {
 
 // A picture is drawn with its mask, so what was under it shows through: the place is cleared
 // to the window's colour first.
-void DrawGlyphOn(Canvas& canvas, Point image, int glyph, Color window) {
+void DrawGlyphOn(Canvas& canvas, Point image, Glyph glyph, Color window) {
   canvas.FillRect({image.x, image.y, image.x + kGlyphSize, image.y + kGlyphSize}, window);
-  canvas.DrawImage(glyph, image);
+  canvas.DrawImage(ImageOf(glyph), image);
 }
 
 }  // namespace
@@ -55,16 +55,16 @@ void ImageControl::PaintCaption(Canvas& canvas) const {
   if (m_caption) m_caption->Paint(canvas, m_skin);
 }
 
-ImageButton::ImageButton(const Skin& skin, Point image, int picture, DoubleClick doubleClick,
+ImageButton::ImageButton(const Skin& skin, Point image, Glyph picture, DoubleClick doubleClick,
                          std::function<void()> action)
     : ImageControl(skin, image, doubleClick), m_picture(picture), m_action(std::move(action)) {}
 
 void ImageButton::Paint(Canvas& canvas) const {
-  canvas.DrawImage(m_picture, m_image);
+  canvas.DrawImage(ImageOf(m_picture), m_image);
   PaintCaption(canvas);
 }
 
-void DrawToggleGlyph(Canvas& canvas, Point image, bool on, int offGlyph, int onGlyph,
+void DrawToggleGlyph(Canvas& canvas, Point image, bool on, Glyph offGlyph, Glyph onGlyph,
                      Color window) {
   DrawGlyphOn(canvas, image, on ? onGlyph : offGlyph, window);
 }
@@ -77,7 +77,7 @@ ImageCheckBox::State ImageCheckBox::Of(int& setting) {
   return {[&setting] { return setting; }, [&setting](int state) { setting = state; }};
 }
 
-ImageCheckBox::ImageCheckBox(const Skin& skin, Point image, State state, std::vector<int> glyphs)
+ImageCheckBox::ImageCheckBox(const Skin& skin, Point image, State state, std::vector<Glyph> glyphs)
     : ImageControl(skin, image, DoubleClick::Clicks),
       m_state(std::move(state)),
       m_glyphs(std::move(glyphs)) {}

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/Glyph.h"
 #include "ui/Control.h"
 
 namespace tarnwick {
@@ -51,27 +52,25 @@ class ImageControl : public Control {
 // An image button: a fixed picture that runs its action when clicked.
 class ImageButton final : public ImageControl {
  public:
-  ImageButton(const Skin& skin, Point image, int picture, DoubleClick doubleClick,
+  ImageButton(const Skin& skin, Point image, Glyph picture, DoubleClick doubleClick,
               std::function<void()> action);
   void Paint(Canvas& canvas) const override;
 
  private:
   void Click() override { m_action(); }
-  int m_picture;
+  Glyph m_picture;
   std::function<void()> m_action;
 };
 
 // Fills a picture's place with the window's colour, then draws the on- or off-glyph in it.
-void DrawToggleGlyph(Canvas& canvas, Point image, bool on, int offGlyph, int onGlyph, Color window);
+void DrawToggleGlyph(Canvas& canvas, Point image, bool on, Glyph offGlyph, Glyph onGlyph,
+                     Color window);
 
 // An image check box: one glyph per state, and a click steps to the next state, after the last
 // back to the first. The state is not the control's: it is read from and written to the
 // setting the box edits, so the box always shows the setting as it is.
 class ImageCheckBox final : public ImageControl {
  public:
-  static constexpr int kOffGlyph = 10;
-  static constexpr int kOnGlyph = 11;
-
   struct State {
     std::function<int()> read;
     std::function<void(int)> write;
@@ -81,9 +80,9 @@ class ImageCheckBox final : public ImageControl {
   // A state given by a number setting.
   static State Of(int& setting);
 
-  // The glyphs of the states, from state 0 (two-state boxes: kOffGlyph, kOnGlyph).
+  // The glyphs of the states, from state 0 (two-state boxes: an empty and a ticked box).
   ImageCheckBox(const Skin& skin, Point image, State state,
-                std::vector<int> glyphs = {kOffGlyph, kOnGlyph});
+                std::vector<Glyph> glyphs = {Glyph::BoxOff, Glyph::BoxOn});
   // The state shown: a setting outside the states (a number from a hand-edited file) shows as
   // the last state, the one such a value behaves as.
   int ShownState() const;
@@ -92,7 +91,7 @@ class ImageCheckBox final : public ImageControl {
  private:
   void Click() override;
   State m_state;
-  std::vector<int> m_glyphs;
+  std::vector<Glyph> m_glyphs;
 };
 
 }  // namespace tarnwick

@@ -68,8 +68,9 @@ HICON BlankIcon() {
 Win32Icons::Win32Icons(HINSTANCE module)
     : m_module(module),
       m_list(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, kBuiltInCount, 16)),
-      m_picker(ImageList_Create(kPickerIconSize, kPickerIconSize, ILC_COLOR32 | ILC_MASK, 8, 8)),
-      m_blank(BlankIcon()) {
+      // No room for a picture yet: the strip takes memory only when the Menu Item page first
+      // fills it. The list itself is made now, since every canvas draws from its handle.
+      m_picker(ImageList_Create(kPickerIconSize, kPickerIconSize, ILC_COLOR32 | ILC_MASK, 0, 8)) {
   if (m_picker) ImageList_SetBkColor(m_picker.Get(), CLR_NONE);
   if (!m_list) return;
   // CLR_NONE makes ILD_NORMAL draw through the mask instead of onto a background colour.
@@ -138,7 +139,7 @@ void Win32Icons::ShowPickerIcons(int first, int count) {
     const UINT extracted = IconCount(ExtractIconExW(m_pickerFile.c_str(), i, &large, nullptr, 1));
     // After a failure the handle may hold garbage: only the count says there is an icon.
     UniqueIcon icon(extracted != 0 ? large : nullptr);
-    ImageList_ReplaceIcon(m_picker.Get(), i, icon ? icon.Get() : m_blank.Get());
+    ImageList_ReplaceIcon(m_picker.Get(), i, icon ? icon.Get() : Blank());
   }
 }
 
@@ -157,10 +158,15 @@ void Win32Icons::ClearPickerIcons() {
   if (m_picker) ImageList_RemoveAll(m_picker.Get());
 }
 
+HICON Win32Icons::Blank() {
+  if (!m_blank) m_blank.Reset(BlankIcon());
+  return m_blank.Get();
+}
+
 void Win32Icons::AddPickerIcon(HICON icon) {
   if (!m_picker) return;
   if (icon == nullptr || ImageList_AddIcon(m_picker.Get(), icon) < 0)
-    ImageList_AddIcon(m_picker.Get(), m_blank.Get());
+    ImageList_AddIcon(m_picker.Get(), Blank());
 }
 
 }  // namespace tarnwick

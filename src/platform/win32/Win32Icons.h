@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Glyph.h"
 #include "platform/Icons.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/UniqueHandle.h"
@@ -25,7 +26,7 @@ using UniqueImageList = UniqueHandle<ImageListTraits>;
 // valid as long as this object lives.
 class Win32Icons final : public Icons {
  public:
-  static constexpr int kBuiltInCount = 30;
+  static constexpr int kBuiltInCount = kGlyphCount;
 
   explicit Win32Icons(HINSTANCE module = GetModuleHandleW(nullptr));
 
@@ -48,11 +49,13 @@ class Win32Icons final : public Icons {
  private:
   int AddIcon(HICON icon);
   void AddPickerIcon(HICON icon);
+  // The picture of a picker cell whose icon could not be had, made at its first use.
+  HICON Blank();
 
   HINSTANCE m_module;
   UniqueImageList m_list;
   UniqueImageList m_picker;
-  UniqueIcon m_blank;  // the picture of a picker cell whose icon could not be had
+  UniqueIcon m_blank;
   std::wstring m_pickerFile;
   std::vector<bool> m_pickerExtracted;  // per cell of the strip
 };

@@ -80,7 +80,7 @@ TEST(ContextEntries, PicturesAndATranslatedCaptionOfBar) {
     images.push_back(entry.image);
   EXPECT_EQ(images, (std::vector<int>{0, 1, 3, 2, 2, 2, 4, -1, 5, 6, -1, 7, 12, 8, 9}));
 
-  texts.Set("AMenu7", "Bar");  // a translation that makes the lock a bar
+  texts.Set(TextKey::AMenu7, "Bar");  // a translation that makes the lock a bar
   const std::vector<ContextEntry> entries = ContextCommands::Entries(state, texts);
   EXPECT_TRUE(entries[8].IsBar());
   EXPECT_FALSE(entries[9].IsBar());

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fakes/MenuWindowFixture.h"
+#include "fakes/SessionFixture.h"
 #include "options/ItemEditor.h"
+#include "options/MenuItemPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -45,6 +48,21 @@ class ItemEditorTest : public testing_support::MenuWindowFixture {
   ItemEditor* editor = nullptr;
 };
 
+// The item editor alone, on a session over the fakes.
+class ItemEditorLogicTest : public testing_support::SessionFixture {
+ protected:
+  void StartWith(const std::string& items, const std::string& settings = "") {
+    Load(TwoMenus(items, settings));
+    owned = std::make_unique<ItemEditor>(State(), fake.platform);
+    editor = owned.get();
+    editor->AttachMenuWindow(menu);
+    editor->ResetCell();
+  }
+
+  std::unique_ptr<ItemEditor> owned;
+  ItemEditor* editor = nullptr;
+};
+
 TEST_F(ItemEditorTest, AFreeCellLoadsAsTheMarkerAndStoresNothingUntilItHasAProgramFile) {
   StartWith(ItemSection("Notes", "C:\\notes.txt", 0, 0));
   app->Options().ShowPage(OptionsPage::MenuItem);
@@ -75,7 +93,8 @@ TEST_F(ItemEditorTest, AFreeCellLoadsAsTheMarkerAndStoresNothingUntilItHasAProgr
   EXPECT_FALSE(editor->Dirty());
 }
 
-TEST_F(ItemEditorTest, AMissingDescriptionIsRefusedWithTheWarningAndTheNavigationDoesNotHappen) {
+TEST_F(ItemEditorLogicTest,
+       AMissingDescriptionIsRefusedWithTheWarningAndTheNavigationDoesNotHappen) {
   StartWith("");
   editor->EditCell({0, 0, 0});
   editor->EProgramFileChange("C:\\tool.exe");
@@ -91,7 +110,7 @@ TEST_F(ItemEditorTest, AMissingDescriptionIsRefusedWithTheWarningAndTheNavigatio
   EXPECT_EQ(ItemNamed("Tool").Row, 0);
 }
 
-TEST_F(ItemEditorTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
+TEST_F(ItemEditorLogicTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
   StartWith(ItemSection("Notes", "C:\\notes.txt", 0, 0) +
             ItemSection("Other", "C:\\other.txt", 0, 1));
   struct Case {
@@ -114,7 +133,7 @@ TEST_F(ItemEditorTest, AStoreReplacesTheItemAndNumbersADescriptionThatIsTaken) {
   }
 }
 
-TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
+TEST_F(ItemEditorLogicTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 1, 2,
                         "Start=C:\\\nPara=-x\nMode=2\nMod=3\nKeyCode=116\nDisable=1\nColor="
                         "255\nIcon=C:\\icons.dll\nIndex=1\n"));
@@ -133,7 +152,7 @@ TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   editor->IWinKeyClick();
   fake.dialogs.chosenColor = 0x00FF00;
   editor->SItemColorMouseDown();
-  editor->PickerMouseDown(3 * 40 + 39);
+  editor->PickerMouseDown(3);
   ASSERT_TRUE(editor->CommitItemEditor());
   const Item& stored = ItemNamed("Tool");
   EXPECT_EQ(stored.WindowMode, 0);
@@ -145,7 +164,7 @@ TEST_F(ItemEditorTest, TheFieldsOfAnItemAreStoredAsThePageHoldsThem) {
   EXPECT_EQ(fake.dialogs.colorPresets, std::vector<Color>{255});
 }
 
-TEST_F(ItemEditorTest, ThePickerFollowsTheIconLocation) {
+TEST_F(ItemEditorLogicTest, ThePickerFollowsTheIconLocation) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Index=7\n"));
   fake.files.files["C:\\tool.exe"] = "";
   fake.files.folders.insert("D:\\Games");
@@ -193,7 +212,7 @@ TEST_F(ItemEditorTest, TheDefaultIconFollowsTheProgramFileAndComesBackToAnEmptyL
   EXPECT_EQ(editor->Texts().description, "Tool") << "the description is not touched";
 }
 
-TEST_F(ItemEditorTest, EveryNavigationStoresFirstAndReloadsAlsoWhereTheCellStays) {
+TEST_F(ItemEditorLogicTest, EveryNavigationStoresFirstAndReloadsAlsoWhereTheCellStays) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0));
   struct Case {
     const char* name;
@@ -237,7 +256,7 @@ TEST_F(ItemEditorTest, EveryNavigationStoresFirstAndReloadsAlsoWhereTheCellStays
   EXPECT_EQ(editor->MenuName(), "Second");
 }
 
-TEST_F(ItemEditorTest, AStoreReplacesOnlyTheItemItLoaded) {
+TEST_F(ItemEditorLogicTest, AStoreReplacesOnlyTheItemItLoaded) {
   struct Case {
     const char* name;
     void (*meanwhile)(ItemTable& table);
@@ -281,7 +300,7 @@ TEST_F(ItemEditorTest, AStoreReplacesOnlyTheItemItLoaded) {
   }
 }
 
-TEST_F(ItemEditorTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAnyOther) {
+TEST_F(ItemEditorLogicTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAnyOther) {
   StartWith(ItemSection("Odd", "empty", 0, 0));
   editor->EditCell({0, 0, 0});
   EXPECT_FALSE(editor->LoadedFreeCell());
@@ -291,11 +310,9 @@ TEST_F(ItemEditorTest, AProgramFileReadingEmptyInAnotherCaseIsAnItemLikeAnyOther
   EXPECT_EQ(Find("Odd"), -1);
 }
 
-TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) {
+TEST_F(ItemEditorLogicTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0) + ItemSection("Quit", "Exit", 1, 0));
   fake.files.files["C:\\tool.exe"] = "";
-  PopUp();
-  const int repaints = MenuWindow().repaints + MenuWindow().invalidations;
 
   editor->EditCell({1, 0, 0});  // the exit item: no dialog
   editor->IGetPathClick();
@@ -307,8 +324,7 @@ TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) 
   EXPECT_EQ(ItemNamed("report").Row, 1) << "the free cell took the file at once";
   EXPECT_EQ(editor->Texts().description, "report") << "and the page shows it";
   EXPECT_FALSE(editor->LoadedFreeCell());
-  EXPECT_GT(MenuWindow().repaints + MenuWindow().invalidations, repaints)
-      << "the menu showing is refreshed";
+  EXPECT_EQ(menu.refreshes, 1) << "the menu showing is refreshed";
 
   editor->EditCell({0, 0, 0});
   editor->EIconLocationChange("");
@@ -325,7 +341,7 @@ TEST_F(ItemEditorTest, GetPathAddsAFileToAFreeCellAtOnceAndFillsTheBoxOfAnItem) 
   EXPECT_FALSE(editor->Dirty()) << "a cancelled dialog changes nothing";
 }
 
-TEST_F(ItemEditorTest, GetIconTakesTheFileAndItsFirstIcon) {
+TEST_F(ItemEditorLogicTest, GetIconTakesTheFileAndItsFirstIcon) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Icon=C:\\old.ico\nIndex=2\n"));
   fake.files.files["C:\\old.ico"] = "";
   fake.icons.iconCounts["C:\\new.dll"] = 12;
@@ -409,7 +425,7 @@ TEST(KeyNamesTest, HotkeyTextsOfModifierSetsAndKeys) {
   EXPECT_EQ(names.Entry(300), "") << "nothing is written outside the table";
 }
 
-TEST_F(ItemEditorTest, TheKeyBoxTakesTheReleaseOfAKeyPressedInItButNotOfAModifier) {
+TEST_F(ItemEditorLogicTest, TheKeyBoxTakesTheReleaseOfAKeyPressedInItButNotOfAModifier) {
   StartWith(ItemSection("Tool", "C:\\tool.exe", 0, 0, "Mod=2\nKeyCode=70000\n"));
   editor->EditCell({0, 0, 0});
   EXPECT_EQ(editor->Hotkey().key, 70000) << "a stored code is held whole";
@@ -493,9 +509,12 @@ TEST_F(ItemEditorTest, AHotkeyTheSystemDidNotTakeShowsAsInUse) {
   EXPECT_TRUE(editor->HotkeyInUse());
 }
 
-TEST_F(ItemEditorTest, ThePageLaysOutItsBoxesInTabOrderAndShowsThemOnlyInFront) {
+TEST_F(ItemEditorTest, ThePageMakesItsBoxesWhenFirstShownInTabOrderAndShowsThemOnlyInFront) {
   StartWith("");
   fakes::FakeWindow& window = OptionsWindow();
+  EXPECT_TRUE(window.editBoxOrder.empty()) << "nothing of the page is made at start-up";
+  EXPECT_TRUE(window.scrollBars.empty());
+  app->Options().ShowPage(OptionsPage::MenuItem);
   // Other pages' boxes are the window's too; this page's keep their order among them.
   std::vector<int> pageBoxes;
   for (const int id : window.editBoxOrder) {
@@ -505,21 +524,26 @@ TEST_F(ItemEditorTest, ThePageLaysOutItsBoxesInTabOrderAndShowsThemOnlyInFront) 
   EXPECT_EQ(pageBoxes, (std::vector<int>{MenuItemPage::kDescription, MenuItemPage::kProgramFile,
                                          MenuItemPage::kParameters, MenuItemPage::kIconLocation,
                                          MenuItemPage::kHotkey, MenuItemPage::kStartIn}));
+  EXPECT_TRUE(window.scrollBars.contains(MenuItemPage::kIconScroll));
   struct Case {
     int id;
     Rect bounds;
   };
-  for (const Case& c : {Case{MenuItemPage::kDescription, {114, 80, 370, 99}},
-                        Case{MenuItemPage::kProgramFile, {114, 104, 370, 123}},
-                        Case{MenuItemPage::kStartIn, {114, 128, 370, 147}},
-                        Case{MenuItemPage::kParameters, {114, 152, 370, 171}},
-                        Case{MenuItemPage::kIconLocation, {114, 176, 370, 195}},
-                        Case{MenuItemPage::kHotkey, {186, 200, 370, 219}}}) {
+  const Case cases[] = {{MenuItemPage::kDescription, {114, 80, 370, 99}},
+                        {MenuItemPage::kProgramFile, {114, 104, 370, 123}},
+                        {MenuItemPage::kStartIn, {114, 128, 370, 147}},
+                        {MenuItemPage::kParameters, {114, 152, 370, 171}},
+                        {MenuItemPage::kIconLocation, {114, 176, 370, 195}},
+                        {MenuItemPage::kHotkey, {186, 200, 370, 219}}};
+  for (const Case& c : cases) {
     EXPECT_EQ(BoxOf(c.id).bounds, c.bounds) << c.id;
-    EXPECT_FALSE(BoxOf(c.id).visible);
+    EXPECT_TRUE(BoxOf(c.id).visible) << c.id;
+    EXPECT_EQ(BoxOf(c.id).font, app->State().Texts().Font) << c.id;
   }
+  app->Options().ShowPage(OptionsPage::General);
+  for (const Case& c : cases) EXPECT_FALSE(BoxOf(c.id).visible) << c.id;
   app->Options().ShowPage(OptionsPage::MenuItem);
-  for (const int id : pageBoxes) EXPECT_TRUE(BoxOf(id).visible) << id;
+  EXPECT_EQ(window.editBoxOrder.size(), pageBoxes.size()) << "made once";
 }
 
 // The page's arrows and toggles count a double click twice; the browse buttons, which open a
@@ -575,7 +599,7 @@ TEST_F(ItemEditorTest, ThePickerScrollsByCellsAndAClickChoosesTheCellUnderIt) {
   EXPECT_EQ(bar.count, 300);
   EXPECT_EQ(bar.page, 7);
 
-  const Rect box = app->Options().MenuItem().PickerBox();
+  const Rect box = app->Options().MenuItemView().PickerBox();
   const auto paint = [&] {
     fakes::RecordingCanvas canvas;
     app->Options().FormPaint(canvas);
@@ -605,7 +629,7 @@ TEST_F(ItemEditorTest, ThePickerScrollsByCellsAndAClickChoosesTheCellUnderIt) {
   EXPECT_EQ(editor->IconIndex(), 12);
   EXPECT_TRUE(editor->Dirty());
   app->Options().FormScrolled(MenuItemPage::kIconScroll, 5000);
-  EXPECT_EQ(app->Options().MenuItem().FirstPickerCell(), 293) << "the last cell stays in view";
+  EXPECT_EQ(app->Options().MenuItemView().FirstPickerCell(), 293) << "the last cell stays in view";
 
   // A built-in picture: one cell, chosen, the picture at 11,11.
   app->Options().EditCell({0, 0, 0});

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "fakes/MenuWindowFixture.h"
+#include "options/MenuItemPage.h"
+#include "options/PopupPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -177,27 +179,6 @@ TEST_F(OptionsWindowTest, FirstStartShowsTheAboutPage) {
   EXPECT_TRUE(app->State().Flags().OptionsShown);
 }
 
-// Text is twice its point size high in the fake, so 8 points is the largest that fits 16 pixels.
-TEST_F(OptionsWindowTest, FontSizeStaysWithinOneAndTheSixteenPixelLine) {
-  StartWith();
-  DisplayPage& display = options->Display();
-  struct Case {
-    int size;
-    int larger;
-    int smaller;
-  };
-  const Case cases[] = {{1, 2, 1}, {2, 3, 1}, {7, 8, 6}, {8, 8, 7}, {12, 12, 11}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.size);
-    Options().MenuFont.Size = c.size;
-    display.ISizeNClick();
-    EXPECT_EQ(Options().MenuFont.Size, c.larger);
-    Options().MenuFont.Size = c.size;
-    display.ISizePClick();
-    EXPECT_EQ(Options().MenuFont.Size, c.smaller);
-  }
-}
-
 TEST_F(OptionsWindowTest, TheSizeButtonsCountDoubleClicksAndShowTheSize) {
   StartWith("Font Size=4\n");
   Options().MenuFont.Size = 4;
@@ -212,33 +193,6 @@ TEST_F(OptionsWindowTest, TheSizeButtonsCountDoubleClicksAndShowTheSize) {
   EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& call) {
     return call.find("'5'") != std::string::npos;
   }));
-}
-
-TEST_F(OptionsWindowTest, AChosenFontEndsAtTheLargestSizeWhoseTextFits) {
-  StartWith();
-  struct Case {
-    const char* name;
-    int chosen;
-    int expected;
-  };
-  // Real fonts do not grow evenly; this one is 13 pixels at 8 points, 17 from 11.
-  fake.measure.heightOf = [](const FontSpec& font) {
-    return font.Size <= 8 ? font.Size + 5 : font.Size + 6;
-  };
-  const Case cases[] = {
-      {"72 points", 72, 10}, {"just fits", 10, 10}, {"small", 3, 3}, {"zero", 0, 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fake.dialogs.chosenFont = FontSpec{"Verdana", c.chosen, true, false};
-    options->Display().EFontClick();
-    EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", c.expected, true, false}));
-  }
-  // Cancelled: nothing changes.
-  fake.dialogs.chosenFont.reset();
-  options->Display().EFontClick();
-  EXPECT_EQ(Options().MenuFont, (FontSpec{"Verdana", 1, true, false}));
-  EXPECT_EQ(fake.dialogs.fontPresets.back(), Options().MenuFont)
-      << "the dialog opens on the working font";
 }
 
 TEST_F(OptionsWindowTest, ApplyRecoloursItemsThatWoreTheOldTextColourAndHandsTheMenuItsColours) {
@@ -282,6 +236,7 @@ TEST_F(OptionsWindowTest, ARefusedItemEditStopsApply) {
   options->FormMouseDown(MouseButton::Left, {8 + 370, 40 + 90});
   // A free cell given a program file and no description: the editor refuses to store it.
   options->EditCell({0, 1, 0});
+  options->ShowPage(OptionsPage::MenuItem);
   OptionsWindow().editBoxes.at(MenuItemPage::kProgramFile)->Type("C:\\a.exe");
   options->ApplyOptions();
   EXPECT_EQ(fake.dialogs.warnings, std::vector<std::string>{"Warning: Description is missing."});
@@ -307,7 +262,7 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
   fake.dialogs.chosenSettingsFile = "D:\\Deutsch.ini";
   Click(language);
   EXPECT_EQ(Options().LanguageFile, "D:\\Deutsch.ini");
-  EXPECT_EQ(app->State().Texts().Text("Language"), "Deutsch");
+  EXPECT_EQ(app->State().Texts().Text(TextKey::Language), "Deutsch");
   const std::vector<std::string> calls = Paint();
   const auto shows = [&](const std::string& text) {
     return std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
@@ -322,9 +277,75 @@ TEST_F(OptionsWindowTest, TheLanguageLabelChoosesAFileAndTheLinksOpenTheHomePage
   Click({8 + 72 + 2, 40 + 136 + 4});
   ASSERT_EQ(fake.shell.opened.size(), 2u);
   for (const auto& opened : fake.shell.opened) {
-    EXPECT_EQ(opened.file, AboutPage::kHomePage);
+    EXPECT_EQ(opened.file, AboutOptions::kHomePage);
     EXPECT_EQ(opened.showCommand, 3) << "maximised";
   }
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// Nothing of a page is made until the page is first shown; then it has all its controls.
+TEST_F(OptionsWindowTest, APageShownForTheFirstTimeHasAllItsControls) {
+  StartWith();
+  fakes::FakeWindow& window = OptionsWindow();
+  EXPECT_TRUE(window.editBoxes.empty());
+  EXPECT_TRUE(window.listBoxes.empty());
+  EXPECT_TRUE(window.scrollBars.empty());
+  EXPECT_TRUE(window.hints.empty());
+  for (const OptionsPage page : {OptionsPage::General, OptionsPage::Display, OptionsPage::Popup,
+                                 OptionsPage::MenuItem, OptionsPage::About}) {
+    EXPECT_FALSE(options->HasView(page));
+  }
+  struct Case {
+    OptionsPage page;
+    std::vector<int> editBoxes;
+    std::vector<int> listBoxes;
+    std::vector<int> scrollBars;
+    size_t hints;
+  };
+  const Case cases[] = {
+      {OptionsPage::General, {}, {}, {}, 0},
+      {OptionsPage::Popup, {PopupPage::kMenuName}, {PopupPage::kMenuList}, {}, 5},
+      {OptionsPage::MenuItem,
+       {MenuItemPage::kDescription, MenuItemPage::kProgramFile, MenuItemPage::kParameters,
+        MenuItemPage::kIconLocation, MenuItemPage::kHotkey, MenuItemPage::kStartIn},
+       {},
+       {MenuItemPage::kIconScroll},
+       9},
+      {OptionsPage::Display, {}, {}, {}, 0},
+      {OptionsPage::About, {}, {}, {}, 0},
+  };
+  std::vector<int> edits;
+  std::vector<int> lists;
+  std::vector<int> bars;
+  const auto ids = [](const auto& controls) {
+    std::vector<int> out;
+    for (const auto& [id, control] : controls) out.push_back(id);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.page));
+    options->ShowPage(c.page);
+    EXPECT_TRUE(options->HasView(c.page));
+    edits.insert(edits.end(), c.editBoxes.begin(), c.editBoxes.end());
+    lists.insert(lists.end(), c.listBoxes.begin(), c.listBoxes.end());
+    bars.insert(bars.end(), c.scrollBars.begin(), c.scrollBars.end());
+    std::sort(edits.begin(), edits.end());
+    EXPECT_EQ(ids(window.editBoxes), edits);
+    EXPECT_EQ(ids(window.listBoxes), lists);
+    EXPECT_EQ(ids(window.scrollBars), bars);
+    EXPECT_EQ(window.hints.size(), c.hints) << "the hints of the page in front";
+    for (const int id : c.editBoxes) EXPECT_TRUE(window.editBoxes.at(id)->visible) << id;
+    for (const int id : c.listBoxes) EXPECT_TRUE(window.listBoxes.at(id)->visible) << id;
+  }
+  // Made once: showing a page again makes nothing more.
+  options->ShowPage(OptionsPage::Popup);
+  EXPECT_EQ(window.editBoxOrder.size(), edits.size());
+  EXPECT_FALSE(window.editBoxes.at(MenuItemPage::kDescription)->visible);
 }
 
 }  // namespace

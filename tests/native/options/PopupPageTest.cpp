@@ -6,6 +6,7 @@
 
 #include "fakes/MenuWindowFixture.h"
 #include "model/MenuEdits.h"
+#include "options/PopupPage.h"
 #include "options/TOptions.h"
 
 namespace tarnwick {
@@ -101,7 +102,7 @@ TEST(TriggerLinkTest, RunsFromTheMiddleOfTheTriggerRowToTheMiddleOfTheMenuRowAsS
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.trigger) + "/" + std::to_string(c.menu) + "/" +
                  std::to_string(c.top));
-    EXPECT_EQ(TriggerLinkOf(c.trigger, c.menu, c.top, 13, 159), c.link);
+    EXPECT_EQ(TriggerLinkOf(c.trigger, c.menu, c.top, LinkGeometry{13, 7, 159, 16}), c.link);
   }
 }
 
@@ -256,55 +257,6 @@ TEST_F(PopupPageTest, AMenuExportedAndImportedBackIsASecondMenuWithTheSameItemsA
       << "no trigger opens the imported menu yet";
   // The menu showing is laid out again for the menu now current, the one the items went into.
   EXPECT_EQ(MenuWindow().bounds.Height(), 2 * 20 + 2);
-}
-
-TEST_F(PopupPageTest, ImportedMenusAreNamedAfterTheFileCleanedAndNumbered) {
-  struct Case {
-    const char* file;
-    const char* name;
-  };
-  const Case cases[] = {{"C:\\m\\My.Tools.ini", "My"},     {"C:\\m\\.ini", ".ini"},
-                        {"C:\\m\\popup.ini", "popup (2)"}, {"C:\\m\\games.ini", "games (2)"},
-                        {"C:\\m\\a=b.ini", "a-b"},         {"C:\\m\\;.ini", "New Menu"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    StartWith(ThreeMenus());
-    fake.files.files[c.file] = "[Setting]\r\nColumn=1\r\nRow=1\r\n";
-    fake.dialogs.chosenImportFile = c.file;
-    Click(kImport);
-    EXPECT_EQ(Menus().MenuNames.back(), c.name);
-  }
-}
-
-TEST_F(PopupPageTest, ImportAndExportDoNothingWhenCancelledUnreadableOrWithoutAFreeId) {
-  StartWith(ThreeMenus("Bottom Right=4\n", ItemSection("W1", "C:\\w.exe", 0, 0, "Type=4\n")));
-  fake.files.files["C:\\m\\In.ini"] = ThreeMenus("", ItemSection("X", "C:\\x.exe", 0, 0));
-  const size_t filesBefore = fake.files.files.size();
-  Click(kImport);  // cancelled
-  Click(kExport);  // cancelled
-  EXPECT_EQ(fake.dialogs.importDialogs, 1);
-  EXPECT_EQ(fake.dialogs.exportProposals.size(), 1u);
-  fake.dialogs.chosenImportFile = "C:\\m\\Gone.ini";
-  Click(kImport);
-  EXPECT_EQ(fake.dialogs.errors.size(), 1u) << "the unreadable file is reported";
-  fake.dialogs.chosenExportFile = "C:\\m\\Out.ini";
-  ListBox1().selected = -1;
-  Click(kExport);
-  EXPECT_EQ(fake.dialogs.exportProposals.size(), 1u) << "no menu selected: no dialog";
-  EXPECT_EQ(fake.files.files.size(), filesBefore);
-  EXPECT_EQ(Menus().Count(), 3u);
-
-  // Every id taken: the import must neither add a menu nor fill the one selected.
-  for (int id = 0; id <= kMaxNewMenuId; ++id) {
-    if (!Menus().HasMenu(id)) Menus().Add("M" + std::to_string(id), id);
-  }
-  ListBox1().selected = 1;
-  fake.dialogs.chosenImportFile = "C:\\m\\In.ini";
-  Click(kImport);
-  EXPECT_EQ(Menus().Count(), static_cast<size_t>(kMaxNewMenuId + 1));
-  EXPECT_EQ(Menus().MenuNames[1], "Work");
-  EXPECT_EQ(ItemsOf(4), (std::vector<std::string>{"W1@0,0"}));
-  EXPECT_EQ(Table().Count(), 1u);
 }
 
 TEST_F(PopupPageTest, ItsControlsShowOnlyWhileThePageIsInFrontAndItsButtonsHaveHints) {

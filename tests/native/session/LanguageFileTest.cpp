@@ -24,7 +24,7 @@ TEST(LanguageFile, MissingKeysKeepCaptionsAndBringCommandsBackToEnglish) {
   LanguageTexts texts;
   LoadLanguage(IniFile::Parse(""), texts);
   for (const LanguageTexts::Entry& entry : LanguageTexts::Entries())
-    EXPECT_EQ(texts.Text(entry.key), entry.english);
+    EXPECT_EQ(texts.Text(entry.id), entry.english);
   EXPECT_EQ(texts.Font, FontSpec{});
 
   LoadLanguage(
@@ -32,19 +32,19 @@ TEST(LanguageFile, MissingKeysKeepCaptionsAndBringCommandsBackToEnglish) {
           "[Language]\nLanguage=Deutsch\nFont=Tahoma\nSize=9\nGeneral1=Mit Windows starten\n"
           "AMenu1=Hinzuf\xC3\xBCgen\nWarning5=Eintrag entfernen?\n"),
       texts);
-  EXPECT_EQ(texts.Text("Language"), "Deutsch");
-  EXPECT_EQ(texts.Text("General1"), "Mit Windows starten");
-  EXPECT_EQ(texts.Text("AMenu1"), "Hinzuf\xC3\xBCgen");
+  EXPECT_EQ(texts.Text(TextKey::Language), "Deutsch");
+  EXPECT_EQ(texts.Text(TextKey::General1), "Mit Windows starten");
+  EXPECT_EQ(texts.Text(TextKey::AMenu1), "Hinzuf\xC3\xBCgen");
   EXPECT_EQ(texts.Font.Face, "Tahoma");
   EXPECT_EQ(texts.Font.Size, 9);
 
   // A second file that lacks them: the caption stays, the command and the message are English.
   LoadLanguage(IniFile::Parse("[Language]\nAMenu7=Sperren\nSize=x\n"), texts);
-  EXPECT_EQ(texts.Text("General1"), "Mit Windows starten");
-  EXPECT_EQ(texts.Text("AMenu1"), "Add");
-  EXPECT_EQ(texts.Text("Warning5"), "Are you sure to remove this item?");
-  EXPECT_EQ(texts.Text("Language"), "English");
-  EXPECT_EQ(texts.Text("AMenu7"), "Sperren");
+  EXPECT_EQ(texts.Text(TextKey::General1), "Mit Windows starten");
+  EXPECT_EQ(texts.Text(TextKey::AMenu1), "Add");
+  EXPECT_EQ(texts.Text(TextKey::Warning5), "Are you sure to remove this item?");
+  EXPECT_EQ(texts.Text(TextKey::Language), "English");
+  EXPECT_EQ(texts.Text(TextKey::AMenu7), "Sperren");
   EXPECT_EQ(texts.Font.Face, "Tahoma") << "a file without a font keeps the current one";
   EXPECT_EQ(texts.Font.Size, 9) << "and a size that is no number too";
 }
@@ -73,10 +73,16 @@ TEST(LanguageFile, TheShippedTranslationsAreComplete) {
       const std::optional<std::string> text = file.Find("Language", entry.key);
       EXPECT_TRUE(text && !text->empty()) << entry.key << " is missing";
     }
+    // Nor does a file carry a key no window asks for (a misspelt key would silently stay
+    // English): besides the typeface, every key is one of the table's.
+    for (const std::string& key : file.Section("Language").KeyNames()) {
+      if (key == "Font" || key == "Size") continue;
+      EXPECT_TRUE(LanguageTexts::KeyNamed(key).has_value()) << key << " is no key of the table";
+    }
     LanguageTexts texts;
     LoadLanguage(file, texts);
-    EXPECT_EQ(texts.Text("Language"), c.language);
-    EXPECT_EQ(texts.Text("AMenu1"), c.add);
+    EXPECT_EQ(texts.Text(TextKey::Language), c.language);
+    EXPECT_EQ(texts.Text(TextKey::AMenu1), c.add);
     EXPECT_GT(texts.Font.Size, 0);
   }
 }
@@ -122,7 +128,7 @@ TEST_F(LanguageStartTest, TheChosenFileInAnyEncodingGivesTextsAndTheDefaultMenuF
       std::string("\xFB\x6D\xA0\x52\r\0\n\0F\0o\0n\0t\0=\0S\0i\0m\0S\0u\0n\0\r\0\n\0", 32);
   fake.files.files["D:\\Lang\\zh.ini"] = utf16;
   Start(Configuration(1, 1, "Language=D:\\Lang\\zh.ini\n", ""));
-  EXPECT_EQ(app->State().Texts().Text("AMenu1"), "\xE6\xB7\xBB\xE5\x8A\xA0");  // 添加
+  EXPECT_EQ(app->State().Texts().Text(TextKey::AMenu1), "\xE6\xB7\xBB\xE5\x8A\xA0");  // 添加
   EXPECT_EQ(app->State().Texts().Font.Face, "SimSun");
   EXPECT_EQ(Options().MenuFont.Face, "SimSun");
   EXPECT_EQ(Options().LanguageFile, "D:\\Lang\\zh.ini");

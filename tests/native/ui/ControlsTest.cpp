@@ -95,7 +95,7 @@ TEST_F(ImageControlTest, AClickIsAPressAndReleaseOnThePictureOrItsCaption) {
       SCOPED_TRACE(std::string(c.name) + (mode == DoubleClick::Ignored ? ", double click ignored"
                                                                        : ", double click counts"));
       int clicks = 0;
-      ImageButton button(skin, image, 4, mode, [&] { ++clicks; });
+      ImageButton button(skin, image, Glyph::CircularArrow, mode, [&] { ++clicks; });
       button.SetCaption({{120, 52}, "Apply"});
       const int acted = Send(button, c.events);
       EXPECT_EQ(clicks, mode == DoubleClick::Ignored ? c.clicksWhenIgnored : c.clicksWhenCounted);
@@ -106,7 +106,8 @@ TEST_F(ImageControlTest, AClickIsAPressAndReleaseOnThePictureOrItsCaption) {
 
 TEST_F(ImageControlTest, TheCaptionIsAsWideAsItsTextInTheSkinsFont) {
   int clicks = 0;
-  ImageButton button(skin, {100, 50}, 4, DoubleClick::Ignored, [&] { ++clicks; });
+  ImageButton button(skin, {100, 50}, Glyph::CircularArrow, DoubleClick::Ignored,
+                     [&] { ++clicks; });
   Send(button, Click({130, 58}));
   EXPECT_EQ(clicks, 0) << "no caption, nothing beside the picture";
 
@@ -124,7 +125,7 @@ TEST_F(ImageControlTest, TheCaptionIsAsWideAsItsTextInTheSkinsFont) {
 TEST_F(ImageControlTest, AButtonPaintsItsPictureAndItsCaptionInTheSkin) {
   skin.background = 0x102030;
   skin.text = 0x00FFFF;
-  ImageButton button(skin, {220, 98}, 2, DoubleClick::Ignored, [] {});
+  ImageButton button(skin, {220, 98}, Glyph::Cross, DoubleClick::Ignored, [] {});
   EXPECT_EQ(Painted(button), std::vector<std::string>{"image 2 @220,98"});
   button.SetCaption({{241, 100}, "Cancel"});
   EXPECT_EQ(Painted(button),
@@ -168,13 +169,15 @@ TEST_F(ImageControlTest, AThreeStateBoxCyclesItsGlyphs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     int sensitive = c.before;
-    ImageCheckBox box(skin, {12, 180}, ImageCheckBox::Of(sensitive), {13, 14, 15});
+    ImageCheckBox box(skin, {12, 180}, ImageCheckBox::Of(sensitive),
+                      {Glyph::FilledThird, Glyph::FilledTwoThirds, Glyph::Filled});
     EXPECT_EQ(Painted(box).at(1), "image " + std::to_string(c.glyphBefore) + " @12,180");
     Send(box, Click({12, 180}));
     EXPECT_EQ(sensitive, c.after);
   }
   int sensitive = 0;
-  ImageCheckBox box(skin, {12, 180}, ImageCheckBox::Of(sensitive), {13, 14, 15});
+  ImageCheckBox box(skin, {12, 180}, ImageCheckBox::Of(sensitive),
+                    {Glyph::FilledThird, Glyph::FilledTwoThirds, Glyph::Filled});
   Send(box, DoubleClickAt({12, 180}));
   EXPECT_EQ(sensitive, 2) << "a double click steps twice";
 }
@@ -182,7 +185,7 @@ TEST_F(ImageControlTest, AThreeStateBoxCyclesItsGlyphs) {
 TEST(DrawToggleGlyph, ClearsThePlaceThenDrawsTheGlyphOfTheState) {
   for (const bool on : {false, true}) {
     RecordingCanvas canvas;
-    DrawToggleGlyph(canvas, {5, 6}, on, 29, 6, 0x123456);
+    DrawToggleGlyph(canvas, {5, 6}, on, Glyph::GreyDoor, Glyph::MagentaDoor, 0x123456);
     EXPECT_EQ(canvas.calls, (std::vector<std::string>{"fill 5,6,21,22 123456",
                                                       on ? "image 6 @5,6" : "image 29 @5,6"}));
   }
@@ -190,7 +193,8 @@ TEST(DrawToggleGlyph, ClearsThePlaceThenDrawsTheGlyphOfTheState) {
 
 TEST(ColorSwatch, PaintsItsColourInAFieldFrame) {
   FakeDialogs dialogs;
-  const ColorSwatch swatch(dialogs, {338, 64, 357, 83}, 0x0000FF);
+  Color red = 0x0000FF;
+  const ColorSwatch swatch(dialogs, {338, 64, 357, 83}, red);
   EXPECT_EQ(Painted(swatch), (std::vector<std::string>{
                                  "fill 336,62,359,85 000000",  // the 23 x 23 frame: outline
                                  "fill 337,63,358,84 FFFFFF",  // white inside
@@ -226,7 +230,8 @@ TEST(ColorSwatch, APressWhileEnabledPicksItsColour) {
     SCOPED_TRACE(c.name);
     FakeDialogs dialogs;
     dialogs.chosenColor = c.chosen;
-    ColorSwatch swatch(dialogs, {338, 64, 357, 83}, 0xFFFFFF);
+    Color color = 0xFFFFFF;
+    ColorSwatch swatch(dialogs, {338, 64, 357, 83}, color);
     swatch.SetEnabled(c.enabled);
     const int acted = Send(swatch, {c.press});
     EXPECT_EQ(dialogs.colorPresets, c.asked ? std::vector<Color>{0xFFFFFF} : std::vector<Color>{});
@@ -243,9 +248,12 @@ TEST(Controls, RouteEachEventToTheControlUnderIt) {
   FakeDialogs dialogs;
   dialogs.chosenColor = 0x00FF00;
   std::vector<std::string> clicks;
-  ImageButton cancel(skin, {220, 98}, 2, DoubleClick::Ignored, [&] { clicks.push_back("cancel"); });
-  ImageButton apply(skin, {292, 98}, 4, DoubleClick::Ignored, [&] { clicks.push_back("apply"); });
-  ColorSwatch swatch(dialogs, {338, 64, 357, 83}, 0xFFFFFF);
+  ImageButton cancel(skin, {220, 98}, Glyph::Cross, DoubleClick::Ignored,
+                     [&] { clicks.push_back("cancel"); });
+  ImageButton apply(skin, {292, 98}, Glyph::CircularArrow, DoubleClick::Ignored,
+                    [&] { clicks.push_back("apply"); });
+  Color color = 0xFFFFFF;
+  ColorSwatch swatch(dialogs, {338, 64, 357, 83}, color);
   Controls controls;
   controls.Add(cancel);
   controls.Add(apply);
@@ -273,9 +281,9 @@ TEST(Controls, RouteEachEventToTheControlUnderIt) {
 TEST(Controls, GatherTheHintsOfTheirControls) {
   FakeTextMeasure measure;
   Skin skin(measure);
-  ImageButton add(skin, {12, 40}, 0, DoubleClick::Ignored, [] {});
-  ImageButton plain(skin, {40, 40}, 1, DoubleClick::Ignored, [] {});
-  ImageButton remove(skin, {68, 40}, 2, DoubleClick::Ignored, [] {});
+  ImageButton add(skin, {12, 40}, Glyph::Plus, DoubleClick::Ignored, [] {});
+  ImageButton plain(skin, {40, 40}, Glyph::Browse, DoubleClick::Ignored, [] {});
+  ImageButton remove(skin, {68, 40}, Glyph::Cross, DoubleClick::Ignored, [] {});
   add.SetHint("Add menu");
   remove.SetHint("Remove menu");
   remove.SetCaption({{88, 42}, "Remove"});

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "Version.h"
+#include "model/Settings.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+namespace tarnwick {
+
+// The About page's logic: the web links and the choice of a language file.
+class AboutOptions {
+ public:
+  static constexpr const char* kTitle = TARNWICK_TITLE;
+  static constexpr const char* kHomePage = "https://tarnwick.org/";
+  // Pages open maximised, as a browser window with room to read.
+  static constexpr int kShowMaximized = 3;
+
+  // languageChosen runs after a new language file was stored in the settings.
+  AboutOptions(Settings& settings, Dialogs& dialogs, Shell& shell,
+               std::function<void()> languageChosen);
+
+  void LTarnwickHPClick();
+  void LTarnwickFPClick() { LTarnwickHPClick(); }
+  // The file dialog for a language file, preset to the current one; on OK the path becomes
+  // the "Language" setting and the texts are read from it.
+  void ChooseLanguageFile();
+
+ private:
+  Settings& m_settings;
+  Dialogs& m_dialogs;
+  Shell& m_shell;
+  std::function<void()> m_languageChosen;
+};
+
+}  // namespace tarnwick

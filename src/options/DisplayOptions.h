@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/ItemTable.h"
+#include "model/Settings.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+
+namespace tarnwick {
+
+// The four display colours as the Display page holds them until Apply.
+struct DisplayColors {
+  Color background = kDefaultBackground;
+  Color text = kDefaultText;
+  Color highlight = kDefaultHighlight;
+  Color highlightText = kDefaultHighlightText;
+};
+
+// What Apply does to the colours: items that wore the old text colour take the new one (items
+// with a colour of their own keep it), then the settings take the chosen colours.
+void ApplyDisplayColors(Settings& settings, ItemTable& table, const DisplayColors& chosen);
+
+// The Display page's logic. It edits the menu font in the settings directly (face, size, bold,
+// italic: saved as they stand, shown in the menu after Apply) and holds the four colours
+// chosen, which become settings only through Apply.
+class DisplayOptions {
+ public:
+  // The text of a menu row must fit its 20 pixels with room to spare.
+  static constexpr int kMaxTextHeight = 16;
+
+  DisplayOptions(Settings& settings, Dialogs& dialogs, TextMeasure& measure);
+
+  // The colours chosen take those of the settings (after the load; not at every showing, so
+  // that unapplied colours stay).
+  void LoadColors();
+  DisplayColors& ChosenColors() { return m_chosen; }
+  const DisplayColors& ChosenColors() const { return m_chosen; }
+  FontSpec& MenuFont() { return m_settings.MenuFont; }
+  const FontSpec& MenuFont() const { return m_settings.MenuFont; }
+
+  // The font dialog on the menu font; the size ends at the largest one not above the choice
+  // whose text fits a row.
+  void EFontClick();
+  // One point larger, unless the text "1" would then be more than kMaxTextHeight high; false
+  // when the size stayed.
+  bool ISizeNClick();
+  // One point smaller, down to 1.
+  void ISizePClick();
+
+ private:
+  Settings& m_settings;
+  Dialogs& m_dialogs;
+  TextMeasure& m_measure;
+  DisplayColors m_chosen;
+};
+
+}  // namespace tarnwick
