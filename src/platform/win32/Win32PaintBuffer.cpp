@@ -19,10 +19,6 @@ void Win32PaintBuffer::Paint(HWND window, const std::function<void(Canvas&)>& dr
                : nullptr);
     if (bitmap) {
       SelectedObject selected(memory.Get(), bitmap.Get());
-      // Only the update region reaches the screen: drawing elsewhere is clipped away, so
-      // a small update costs its own pixels and not the whole window's.
-      const RECT& update = paint.rcPaint;
-      IntersectClipRect(memory.Get(), update.left, update.top, update.right, update.bottom);
       {
         GdiCanvas canvas(memory.Get(), m_images, GdiFontCache::Shared(), m_pickerImages);
         draw(canvas);
