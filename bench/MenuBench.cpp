@@ -126,6 +126,30 @@ void BM_DecideTickThreeMonitors(benchmark::State& state) {
 }
 BENCHMARK(BM_DecideTickThreeMonitors);
 
+// The cursor resting on a caption button in the top-right corner with a rest time on: the
+// guards, the click-target question and the rest are asked at every tick, and nothing pops up
+// (the clock stands still).
+void BM_DecideTickRestingOnAClickTarget(benchmark::State& state) {
+  const std::array<bool, kTriggerCount> enabled{true, true, true, true, true,
+                                                true, true, true, true, false};
+  std::array<int, kTriggerCount> restMs{};
+  restMs[kTriggerTopRight] = 900;
+  fakes::FakeScreen guards;
+  guards.clickTargets = {{1279, 0}};
+  TriggerRest rest;
+  TickInput in;
+  in.screen = {1280, 800};
+  in.triggerEnabled = &enabled;
+  in.guards = &guards;
+  in.rest = &rest;
+  in.restMs = &restMs;
+  in.cursor = {1279, 0};
+  CountAllocations(state, [&] {
+    for (auto _ : state) benchmark::DoNotOptimize(DecideTick(in));
+  });
+}
+BENCHMARK(BM_DecideTickRestingOnAClickTarget);
+
 void BM_TriggerMonitorTick(benchmark::State& state) {
   Running app;
   app.fake.screen.cursor = {640, 400};

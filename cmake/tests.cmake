@@ -88,7 +88,7 @@ if(TARNWICK_E2E_TESTS)
 
   tarnwick_wine_test(tarnwick_e2e SERIAL
     SOURCES ${TARNWICK_E2E_TESTS}
-    LIBRARIES tarnwick_core user32 gdi32 ole32 uuid)
+    LIBRARIES tarnwick_core tarnwick_win32 user32 gdi32 ole32 oleaut32 uuid oleacc)
   add_dependencies(tarnwick_e2e Tarnwick tarnwick_launch_probe)
   # The translations that ship with the program, beside the tests that use them.
   file(GLOB TARNWICK_LANGUAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/languages/*.ini)

@@ -1,7 +1,7 @@
 # The Win32 layer and the Tarnwick executable. Included from the root list only when WIN32.
 
 set(TARNWICK_WIN32_LIBRARIES
-  user32 gdi32 shell32 comctl32 comdlg32 ole32 oleaut32 uuid advapi32)
+  user32 gdi32 shell32 comctl32 comdlg32 ole32 oleaut32 uuid oleacc advapi32)
 
 # Everything the core leaves out (files under a win32/ folder) except the entry point.
 file(GLOB_RECURSE TARNWICK_WIN32_SOURCES CONFIGURE_DEPENDS
@@ -44,15 +44,17 @@ target_include_directories(Tarnwick PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_BINA
 # The generator expression keeps multi-config generators from adding a per-config folder.
 set_target_properties(Tarnwick PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
+set(TARNWICK_GLYPH_STRIPS ${CMAKE_SOURCE_DIR}/res/glyphs.bmp ${CMAKE_SOURCE_DIR}/res/glyphs20.bmp
+  ${CMAKE_SOURCE_DIR}/res/glyphs24.bmp ${CMAKE_SOURCE_DIR}/res/glyphs32.bmp)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/res/Tarnwick.rc APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_SOURCE_DIR}/res/Tarnwick.ico
   ${CMAKE_BINARY_DIR}/generated/Tarnwick.manifest
   ${CMAKE_BINARY_DIR}/generated/Version.h
   ${CMAKE_SOURCE_DIR}/res/Glyphs.rc
-  ${CMAKE_SOURCE_DIR}/res/glyphs.bmp)
+  ${TARNWICK_GLYPH_STRIPS})
 # The Win32 tests load the glyph strip from their own executable, as the program does.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/res/Glyphs.rc APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_SOURCE_DIR}/res/glyphs.bmp)
+  ${TARNWICK_GLYPH_STRIPS})
 
 # The root list declares TARNWICK_BENCH (on by default) only after including this file.
 if(NOT DEFINED TARNWICK_BENCH OR TARNWICK_BENCH)

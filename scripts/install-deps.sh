@@ -8,6 +8,7 @@ packages=(
   mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth
   zip unzip  # the package
+  fonts-wqy-microhei  # a face with Chinese glyphs, which Wine finds through fontconfig
   clang  # the fuzzing job
   libclang-rt-dev  # libFuzzer and the sanitizer runtimes, only recommended by clang
 )

@@ -1,22 +1,31 @@
 // Writes Tarnwick's built-in pictures as pixel art:
 //   Tarnwick.ico  the application icon, 32x32 and 16x16, 32 bits per pixel with alpha;
 //   glyphs.bmp    the 30 16x16 glyphs of the shared image list, side by side in one 480x16,
-//                 24-bit strip, magenta (255, 0, 255) marking transparent pixels.
+//                 24-bit strip, magenta (255, 0, 255) marking transparent pixels;
+//   glyphs20.bmp, glyphs24.bmp, glyphs32.bmp
+//                 the same 30 glyphs drawn for 20, 24 and 32 pixels (for screens scaled to 125,
+//                 150 and 200 per cent), in 8-bit strips with the same mask colour.
 // Both files are checked in, so the build needs no host tool; run this after changing a picture.
 //
 // Regenerate (from the repository root):
 //   g++ -std=c++20 -O2 -o /tmp/make_pictures res/tools/make_pictures.cpp && /tmp/make_pictures res
-// Preview, scaled up on black and on white:
+// Preview, scaled up on black and on white (likewise glyphs20.bmp, glyphs24.bmp, glyphs32.bmp):
 //   convert res/glyphs.bmp -fill black -opaque magenta -scale 800% /tmp/glyphs-black.png
 //   convert res/glyphs.bmp -fill white -opaque magenta -scale 800% /tmp/glyphs-white.png
 //
-// Every picture is drawn from a character map, one character per pixel, so each pixel is placed
-// by hand. The glyphs have a dark outline around bright fills: the fill carries the shape on the
-// default black menu, the outline on light colours.
+// The icon and the 16-pixel glyphs are drawn from character maps, one character per pixel, so
+// each pixel is placed by hand. The larger glyphs are drawn, not enlarged: each is a few shapes
+// in a 16-unit square, filled at the target size pixel by pixel, then given a one-pixel outline
+// and lit edge at every size, so that lines stay crisp and one pixel wide. Both kinds have a dark
+// outline around bright fills: the fill carries the shape on the default black menu, the
+// outline on light colours.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -332,6 +341,216 @@ std::vector<Picture> Glyphs() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Glyphs drawn for a size. Shapes are in design units, a 16 x 16 square; a pixel belongs to a
+// shape when its centre does.
+
+using Shape = std::function<bool(double x, double y)>;
+
+Shape Box(double left, double top, double right, double bottom) {
+  return [=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; };
+}
+
+Shape Disc(double cx, double cy, double r) {
+  return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+}
+
+// A ring between radii r0 and r1, from angle `from` to `to` in degrees (0 is right, 90 down).
+Shape Arc(double cx, double cy, double r0, double r1, double from, double to) {
+  return [=](double x, double y) {
+    const double d = std::hypot(x - cx, y - cy);
+    if (d < r0 || d > r1) return false;
+    double a = std::atan2(y - cy, x - cx) * 180.0 / 3.14159265358979;
+    while (a < from) a += 360.0;
+    return a <= to;
+  };
+}
+
+// A convex or concave polygon (even-odd rule).
+Shape Polygon(std::vector<std::pair<double, double>> points) {
+  return [points](double x, double y) {
+    bool inside = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+      const auto [xi, yi] = points[i];
+      const auto [xj, yj] = points[j];
+      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    return inside;
+  };
+}
+
+// A straight stroke of the given width between two points, with square ends.
+Shape Stroke(double x0, double y0, double x1, double y1, double width) {
+  return [=](double x, double y) {
+    const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+    const double along = ((x - x0) * dx + (y - y0) * dy) / length;
+    const double across = std::fabs((x - x0) * dy - (y - y0) * dx) / length;
+    return along >= -width / 2 && along <= length + width / 2 && across <= width / 2;
+  };
+}
+
+Shape Union(std::vector<Shape> shapes) {
+  return [shapes](double x, double y) {
+    return std::any_of(shapes.begin(), shapes.end(), [&](const Shape& s) { return s(x, y); });
+  };
+}
+
+// One shape of a glyph: its fill, and the colours of its one-pixel outline and of its lit top
+// and left edge inside the outline ('.' for none).
+struct Layer {
+  Shape shape;
+  char fill;
+  char outline = 'K';
+  char lit = '.';
+};
+
+// A pixel-font letter laid on a glyph at a whole-pixel scale, its top-left in design units.
+struct Letter {
+  const Picture* rows;
+  double left, top;
+};
+
+Picture Draw(int size, const std::vector<Layer>& layers, const std::vector<Letter>& letters = {}) {
+  Picture picture(static_cast<size_t>(size), std::string(static_cast<size_t>(size), '.'));
+  const double unit = 16.0 / size;
+  for (const Layer& layer : layers) {
+    std::vector<std::vector<bool>> in(size, std::vector<bool>(size, false));
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) in[y][x] = layer.shape((x + 0.5) * unit, (y + 0.5) * unit);
+    const auto inside = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < size && y < size && in[y][x];
+    };
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        if (!in[y][x]) continue;
+        const bool edge =
+            !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+        const bool litEdge = !edge && (!inside(x - 2, y) || !inside(x, y - 2));
+        char c = layer.fill;
+        if (edge && layer.outline != '.')
+          c = layer.outline;
+        else if (litEdge && layer.lit != '.')
+          c = layer.lit;
+        picture[y][x] = c;
+      }
+    }
+  }
+  const int scale = std::max(1, size / 16);
+  for (const Letter& letter : letters) {
+    const int left = static_cast<int>(std::lround(letter.left / unit));
+    const int top = static_cast<int>(std::lround(letter.top / unit));
+    for (size_t row = 0; row < letter.rows->size(); ++row)
+      for (size_t column = 0; column < (*letter.rows)[row].size(); ++column)
+        if ((*letter.rows)[row][column] != '.')
+          for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+              picture[top + row * scale + dy][left + column * scale + dx] =
+                  (*letter.rows)[row][column];
+  }
+  return picture;
+}
+
+std::vector<Layer> DoorLayers(char frame, char panel, char shade) {
+  return {{Box(2, 1, 14, 15), frame},
+          {Box(4.5, 3.5, 11.5, 14.6), panel, 'K', shade},
+          {Box(5.8, 4.8, 10.2, 8), shade, '.'},
+          {Box(5.8, 9.5, 10.2, 13), shade, '.'},
+          {Disc(10.3, 9.2, 0.9), 'Y', '.'}};
+}
+
+std::vector<Layer> WindowLayers(double left, double top, double right, double bottom) {
+  return {{Box(left, top, right, bottom), 'W'}, {Box(left, top, right, top + 3.2), 'B', 'K', 'c'}};
+}
+
+std::vector<Layer> BoxLayers() { return {{Box(1, 1, 15, 15), 'W', 'K', 'g'}}; }
+
+std::vector<Layer> FilledBoxLayers(double part) {
+  std::vector<Layer> layers = BoxLayers();
+  layers.push_back({Box(2, 14 - 12 * part, 14, 14), 'B', '.', 'c'});
+  return layers;
+}
+
+Picture KeyCap(int size, bool pressed, const Picture& letter) {
+  const double drop = pressed ? 1.0 : 0.0;
+  std::vector<Layer> layers = {
+      {Box(1, 1 + drop, 15, 14 + drop), pressed ? 'v' : 'w', 'K', pressed ? 'd' : 'W'}};
+  if (!pressed) layers.push_back({Box(1.9, 11.6, 14.1, 13.1), 'g', '.'});
+  const double unit = 16.0 / size;
+  const int scale = std::max(1, size / 16);
+  const double width = 5 * scale * unit, height = 7 * scale * unit;
+  return Draw(size, layers, {{&letter, (16 - width) / 2, (13 - height) / 2 + drop + 0.5}});
+}
+
+std::vector<Picture> GlyphsDrawnAt(int size) {
+  const Shape plus = Union({Box(6, 2, 10, 14), Box(2, 6, 14, 10)});
+  const Shape arrow =
+      Union({Polygon({{7.5, 1.5}, {14.5, 1.5}, {14.5, 8.5}}), Stroke(2.5, 13.5, 11.5, 4.5, 3)});
+  const Shape cross = Union({Stroke(3.5, 3.5, 12.5, 12.5, 3.2), Stroke(12.5, 3.5, 3.5, 12.5, 3.2)});
+  std::vector<Layer> columns;
+  for (int row = 0; row < 4; ++row) {
+    columns.push_back({Box(1, 1 + 3.25 * row, 8, 4 + 3.25 * row), 'B', 'K', 'c'});
+    columns.push_back({Box(8.5, 1 + 3.25 * row, 15, 4 + 3.25 * row), 'B', 'K', 'c'});
+  }
+  const Shape circular =
+      Union({Arc(7.5, 8.5, 3, 5.8, -50, 250), Polygon({{8.5, 1}, {14.5, 1}, {14.5, 7.5}})});
+  const std::vector<Layer> padlock = {{Arc(8, 6.5, 2.4, 4.4, 180, 360), 'v', 'K', 'W'},
+                                      {Box(4.1, 6.5, 5.7, 7.5), 'v'},
+                                      {Box(10.3, 6.5, 11.9, 7.5), 'v'},
+                                      {Box(2, 7, 14, 15), 'Y', 'K', 'e'},
+                                      {Box(7, 9, 9, 13), 'K', '.'}};
+  const Shape teeth = Union({Box(6.3, 0.8, 9.7, 15.2), Box(0.8, 6.3, 15.2, 9.7),
+                             Stroke(3, 3, 13, 13, 3.4), Stroke(13, 3, 3, 13, 3.4)});
+  const std::vector<Layer> gear = {{Union({Disc(8, 8, 5.2), teeth}), 'v', 'K', 'W'},
+                                   {Disc(8, 8, 2), 'd', 'K'}};
+  const std::vector<Layer> exclamation = {{Disc(8, 8, 7), 'Y', 'K', 'e'},
+                                          {Box(7, 3.5, 9, 9.5), 'K', '.'},
+                                          {Box(7, 11, 9, 13), 'K', '.'}};
+  std::vector<Layer> ticked = BoxLayers();
+  ticked.push_back(
+      {Union({Stroke(3.5, 8, 6.5, 11, 2.2), Stroke(6.5, 11, 12.5, 4, 2.2)}), 'R', '.'});
+  const std::vector<Layer> floppy = {
+      {Box(1, 1, 15, 15), 'B', 'K', 'c'}, {Box(4, 1, 11, 6), 'w', 'K'},
+      {Box(8.5, 2, 10, 5), 'K', '.'},     {Box(3.5, 8.5, 12.5, 15), 'W', 'K'},
+      {Box(5, 10.5, 11, 11.5), 'd', '.'}, {Box(5, 12.5, 11, 13.5), 'd', '.'}};
+  const Shape left = Polygon({{2, 8}, {12, 2}, {12, 14}});
+  const Shape right = Polygon({{14, 8}, {4, 2}, {4, 14}});
+  std::vector<Layer> overlapping = WindowLayers(6, 1, 15, 10);
+  for (const Layer& layer : WindowLayers(1, 5.5, 10, 14.5)) overlapping.push_back(layer);
+  const auto draw = [size](const std::vector<Layer>& layers) { return Draw(size, layers); };
+  return {
+      draw({{plus, 'G', 'K', 'H'}}),                                                   // 0
+      draw({{arrow, 'W', 'K'}}),                                                       // 1
+      draw({{cross, 'R', 'K', 'P'}}),                                                  // 2
+      draw(columns),                                                                   // 3
+      draw({{circular, 'R', 'K', 'P'}}),                                               // 4
+      draw(padlock),                                                                   // 5
+      draw(DoorLayers('q', 'M', 'm')),                                                 // 6
+      draw(gear),                                                                      // 7
+      draw(exclamation),                                                               // 8
+      draw(DoorLayers('o', 'T', 'O')),                                                 // 9
+      draw(BoxLayers()),                                                               // 10
+      draw(ticked),                                                                    // 11
+      draw(floppy),                                                                    // 12
+      draw(FilledBoxLayers(1.0 / 3)),                                                  // 13
+      draw(FilledBoxLayers(2.0 / 3)),                                                  // 14
+      draw(FilledBoxLayers(1.0)),                                                      // 15
+      draw({{left, 'B', 'K', 'c'}}),                                                   // 16
+      draw({{right, 'B', 'K', 'c'}}),                                                  // 17
+      draw({{Box(1, 10, 15, 14), 'B', 'K', 'c'}, {Box(10.5, 10, 15, 14), 'W', 'K'}}),  // 18
+      draw(overlapping),                                                               // 19
+      draw(WindowLayers(1, 1, 15, 14.5)),                                              // 20
+      KeyCap(size, false, kLetterW),                                                   // 21
+      KeyCap(size, true, kLetterW),                                                    // 22
+      KeyCap(size, false, kLetterC),                                                   // 23
+      KeyCap(size, true, kLetterC),                                                    // 24
+      KeyCap(size, false, kLetterA),                                                   // 25
+      KeyCap(size, true, kLetterA),                                                    // 26
+      KeyCap(size, false, kLetterS),                                                   // 27
+      KeyCap(size, true, kLetterS),                                                    // 28
+      draw(DoorLayers('d', 'w', 'g')),                                                 // 29
+  };
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -451,6 +670,54 @@ std::vector<std::uint8_t> EncodeStrip(const std::vector<Picture>& glyphs) {
   return file;
 }
 
+// A bottom-up 8-bit BMP of glyphs of one size side by side, with the palette's colours and
+// magenta for transparent pixels: a third of the 24-bit strip's bytes.
+std::vector<std::uint8_t> EncodeStrip8(const std::vector<Picture>& glyphs, int size) {
+  std::vector<char> colours = {'.'};
+  for (const auto& [c, rgba] : kPalette)
+    if (c != '.') colours.push_back(c);
+  const auto indexOf = [&](char c) {
+    return static_cast<std::uint8_t>(std::find(colours.begin(), colours.end(), c) -
+                                     colours.begin());
+  };
+  const int width = size * static_cast<int>(glyphs.size());
+  const int stride = (width + 3) / 4 * 4;
+  const std::uint32_t paletteBytes = static_cast<std::uint32_t>(colours.size() * 4);
+  const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride * size);
+  std::vector<std::uint8_t> file;
+  file.push_back('B');
+  file.push_back('M');
+  Put32(file, 14 + 40 + paletteBytes + pixelBytes);
+  Put32(file, 0);
+  Put32(file, 14 + 40 + paletteBytes);
+  Put32(file, 40);
+  Put32(file, static_cast<std::uint32_t>(width));
+  Put32(file, static_cast<std::uint32_t>(size));
+  Put16(file, 1);
+  Put16(file, 8);
+  Put32(file, 0);  // BI_RGB
+  Put32(file, pixelBytes);
+  Put32(file, 2835);
+  Put32(file, 2835);
+  Put32(file, static_cast<std::uint32_t>(colours.size()));
+  Put32(file, 0);
+  for (char c : colours) {
+    const Rgba p = c == '.' ? Rgba{0xFF, 0x00, 0xFF, 0xFF} : kPalette.at(c);
+    file.insert(file.end(), {p.b, p.g, p.r, 0});
+  }
+  for (int y = size - 1; y >= 0; --y) {
+    int written = 0;
+    for (const Picture& glyph : glyphs) {
+      for (char c : glyph[y]) {
+        file.push_back(indexOf(c));
+        ++written;
+      }
+    }
+    for (; written < stride; ++written) file.push_back(0);
+  }
+  return file;
+}
+
 bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -480,14 +747,23 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (size_t i = 0; i < glyphs.size(); ++i)
     ok &= Check(glyphs[i], 16, 16, ("glyph " + std::to_string(i)).c_str());
+  std::vector<std::pair<int, std::vector<Picture>>> drawn;
+  for (int size : {20, 24, 32}) {
+    drawn.emplace_back(size, GlyphsDrawnAt(size));
+    for (size_t i = 0; i < drawn.back().second.size(); ++i)
+      ok &= Check(drawn.back().second[i], size, size,
+                  ("glyph " + std::to_string(i) + " at " + std::to_string(size)).c_str());
+  }
   const Picture icon32 = Overlay(kIcon32, kPointer32, 24, 16);
   const Picture icon16 = Overlay(kIcon16, kPointer16, 11, 7);
   ok &= Check(icon32, 32, 32, "the 32x32 icon") && Check(icon16, 16, 16, "the 16x16 icon");
   if (!ok) return 1;
 
   const std::string folder = argv[1];
-  return Write(folder + "/Tarnwick.ico", EncodeIcon({icon32, icon16})) &&
-                 Write(folder + "/glyphs.bmp", EncodeStrip(glyphs))
-             ? 0
-             : 1;
+  ok = Write(folder + "/Tarnwick.ico", EncodeIcon({icon32, icon16})) &&
+       Write(folder + "/glyphs.bmp", EncodeStrip(glyphs));
+  for (const auto& [size, pictures] : drawn)
+    ok = ok &&
+         Write(folder + "/glyphs" + std::to_string(size) + ".bmp", EncodeStrip8(pictures, size));
+  return ok ? 0 : 1;
 }

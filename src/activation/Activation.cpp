@@ -42,12 +42,19 @@ void Activation::Tick() {
   if (in.allMonitors) in.monitors = m_platform.screen.Monitors();
   in.fullscreenGuard = options.FullscreenGuard;
   in.guards = &m_platform.screen;
+  in.rest = &m_rest;
+  in.now = m_platform.screen.Milliseconds();
+  in.restMs = &options.TriggerRestMs;
 
   const TickActions actions = DecideTick(in);
   if (actions.raiseMenu) m_menu->RaiseToTop();
   if (actions.hideMenu) m_menu->HideMenu();
   if (actions.hideContextMenu) m_contextMenu->Hide();
-  if (actions.showTrigger >= 0) m_menu->ShowMenuAt(in.cursor.x, in.cursor.y, actions.showTrigger);
+  if (actions.showTrigger >= 0 && actions.showAtOnce) {
+    m_menu->ShowMenuNow(in.cursor.x, in.cursor.y, actions.showTrigger);
+  } else if (actions.showTrigger >= 0) {
+    m_menu->ShowMenuAt(in.cursor.x, in.cursor.y, actions.showTrigger);
+  }
 }
 
 void Activation::Disable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activation/TriggerMonitor.h"
 #include "platform/Platform.h"
 #include "session/Session.h"
 #include "ui/WindowControls.h"
@@ -49,6 +50,7 @@ class Activation {
   MenuWindowControl* m_menu = nullptr;
   ContextMenuControl* m_contextMenu = nullptr;
   int m_trayRetriesLeft = 0;  // while the shell refuses the icon
+  TriggerRest m_rest;         // the cursor's rest on a corner or edge, from tick to tick
 };
 
 }  // namespace tarnwick

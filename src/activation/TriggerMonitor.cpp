@@ -1,5 +1,7 @@
 #include "activation/TriggerMonitor.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 namespace {
@@ -72,24 +74,55 @@ TickActions DecideTick(const TickInput& in) {
   }
   out.hideContextMenu = in.contextVisible && !insideContext;
 
+  int trigger = -1;
   if (!in.popupsDisabled && !menuShowing && in.triggerEnabled != nullptr) {
-    for (int trigger = kTriggerBottomRight; trigger <= kTriggerTop; ++trigger) {
-      if ((*in.triggerEnabled)[static_cast<size_t>(trigger)] &&
-          OnTrigger(trigger, sides, in.excludeCorners)) {
-        out.showTrigger = trigger;
+    for (int source = kTriggerBottomRight; source <= kTriggerTop; ++source) {
+      if ((*in.triggerEnabled)[static_cast<size_t>(source)] &&
+          OnTrigger(source, sides, in.excludeCorners)) {
+        trigger = source;
         break;
       }
     }
   }
-  // A drag into a corner (a file, a selection, a window) or a game pushed against an edge
-  // must not pop anything up. The menu comes at the first tick after the release, if the
-  // cursor is still there.
-  if (out.showTrigger >= 0 && in.guards != nullptr) {
+  TriggerRest* rest = in.guards != nullptr ? in.rest : nullptr;
+  if (trigger < 0) {
+    // Leaving the trigger ends the rest and lifts a cancel.
+    if (rest != nullptr) *rest = TriggerRest{};
+    return out;
+  }
+  if (rest != nullptr && rest->trigger != trigger) *rest = TriggerRest{trigger, in.now, true};
+  if (in.guards != nullptr) {
+    if (rest != nullptr) {
+      // A press before the cursor got here is not a press on what lies here.
+      if (rest->fresh) in.guards->MouseButtonPressed();
+      rest->fresh = false;
+      // Aiming at a caption button that sits in a corner (close, on a maximised window) or at
+      // the show-desktop button must not pop up a menu that takes the click. The mark stays
+      // for the rest: a click that closed the window leaves no button to ask about.
+      if (!rest->onClickTarget && in.guards->OnClickTarget(in.cursor)) {
+        rest->onClickTarget = true;
+        rest->since = in.now;
+      }
+      if (rest->onClickTarget && in.guards->MouseButtonPressed()) rest->cancelled = true;
+      if (rest->cancelled) return out;
+    }
+    // A drag into a corner (a file, a selection, a window) or a game pushed against an edge
+    // must not pop anything up. The menu comes at the first tick after the release, if the
+    // cursor is still there.
     if (in.guards->MouseButtonHeld() ||
         (in.fullscreenGuard && in.guards->ForegroundIsFullscreen())) {
-      out.showTrigger = -1;
+      return out;
     }
   }
+  if (rest != nullptr) {
+    int wait = in.restMs != nullptr ? (*in.restMs)[static_cast<size_t>(trigger)] : 0;
+    if (rest->onClickTarget) wait = std::max(wait, kClickTargetRestMs);
+    if (wait > 0) {
+      if (in.now - rest->since < wait) return out;
+      out.showAtOnce = true;
+    }
+  }
+  out.showTrigger = trigger;
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "model/Geometry.h"
@@ -11,6 +12,15 @@ namespace tarnwick {
 
 inline constexpr int kTriggerTimerId = 1;
 inline constexpr int kTriggerIntervalMs = 100;
+
+// What the trigger monitor remembers from tick to tick of the cursor's rest on one trigger.
+struct TriggerRest {
+  int trigger = -1;            // the trigger source the cursor rests on, or -1
+  int64_t since = 0;           // when the rest began (or the cursor reached a click target)
+  bool fresh = false;          // no tick has asked the guards during this rest yet
+  bool onClickTarget = false;  // the rest has been on a click target
+  bool cancelled = false;  // a press on the click target: nothing pops up until the cursor leaves
+};
 
 // What one tick of the trigger monitor sees.
 struct TickInput {
@@ -35,6 +45,12 @@ struct TickInput {
   // Asked whether a button is held and whether a fullscreen program is in front, only when a
   // corner or edge would pop a menu up: both are system calls not worth making every tick.
   const Screen* guards = nullptr;
+  // The rest between ticks, for the rest times and the click-target guard; without it (or
+  // without guards) every trigger pops up through the "Sensitive" count alone.
+  TriggerRest* rest = nullptr;
+  int64_t now = 0;  // milliseconds of the guards' clock
+  // Per trigger source, the milliseconds the cursor must rest on it; 0 keeps "Sensitive".
+  const std::array<int, kTriggerCount>* restMs = nullptr;
 };
 
 // What the tick then does, in this order: raise, hide, hide the context menu, pop up.
@@ -43,10 +59,14 @@ struct TickActions {
   bool hideMenu = false;
   bool hideContextMenu = false;
   int showTrigger = -1;  // a screen trigger source 0..7 to pop up, or -1
+  // The cursor has rested as long as the trigger asks: the menu shows without the
+  // "Sensitive" count.
+  bool showAtOnce = false;
   friend bool operator==(const TickActions&, const TickActions&) = default;
 };
 
-// One tick as a pure decision; allocates nothing.
+// One tick as a pure decision, of what it sees and the rest it remembers; allocates nothing.
+// The guards are asked only when a trigger would pop up.
 TickActions DecideTick(const TickInput& input);
 
 // The outer sides of the desktop a point lies on: the last column or row of its monitor with

@@ -78,14 +78,20 @@ void TTarnwick::ResetMouseState() {
 
 void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
   RuntimeFlags& flags = m_session.Flags();
-  const Settings& options = m_session.Options();
   // Only trigger hits wait for the dwell count: a re-placing call after an edit must always
   // re-size the window, or the new columns would be drawn outside it.
   if (trigger >= 0 && !flags.PopupsDisabled) {
     ++flags.DwellCount;
-    if (flags.DwellCount < DwellHitsFor(options.Sensitive)) return;
+    if (flags.DwellCount < DwellHitsFor(m_session.Options().Sensitive)) return;
   }
-  flags.DwellCount = 0;
+  Place(x, y, trigger);
+}
+
+void TTarnwick::ShowMenuNow(int x, int y, int trigger) { Place(x, y, trigger); }
+
+void TTarnwick::Place(int x, int y, int trigger) {
+  const Settings& options = m_session.Options();
+  m_session.Flags().DwellCount = 0;
   m_menuShowing = true;
   ResetMouseState();
 
@@ -93,6 +99,8 @@ void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
     m_table.SetCurrentMenu(options.TriggerMenuIds[static_cast<size_t>(trigger)]);
     m_activeTrigger = trigger;
     m_anchor = {x, y};
+    // A corner or the tray leaves the keyboard with the window the user works in.
+    m_keyboard = false;
   }
   // The window the user worked in when the menu appeared (the resting pixel counts as hidden).
   if (!IsMenuVisible()) m_previousForeground = m_platform.shell.ForegroundWindow();
@@ -101,6 +109,26 @@ void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
   const Point origin = PlaceMenu(m_anchor, size, PlacementArea(m_anchor));
   m_window->SetBounds({origin.x, origin.y, origin.x + size.width, origin.y + size.height});
   if (!m_window->IsVisible()) m_window->ShowNoActivate();
+}
+
+void TTarnwick::ShowMenuWithKeyboard(int menuId) {
+  const Point cursor = m_platform.screen.CursorPos();
+  // A menu already open (from its corner) stays where it is and only takes the keyboard, so
+  // that the cell under the cursor can be the first highlighted.
+  if (!IsMenuVisible() || m_table.CurrentMenuId() != menuId) {
+    m_table.SetCurrentMenu(menuId);
+    m_activeTrigger = kNoTrigger;
+    m_anchor = cursor;
+    Place(m_anchor.x, m_anchor.y, kNoTrigger);
+  }
+  m_keyboard = true;
+  m_keyboardCursor = cursor;
+  m_window->ShowActivate();
+  // The cell under the cursor, else column 0, row 0.
+  const Rect bounds = m_window->Bounds();
+  Cell first = m_grid.HitTest({cursor.x - bounds.left, cursor.y - bounds.top}, bounds.Height());
+  if (!first.IsValid()) first = {0, 0};
+  MoveHighlight(first);
 }
 
 Rect TTarnwick::PlacementArea(Point anchor) const {
@@ -126,6 +154,7 @@ void TTarnwick::RefreshIfVisible() {
 }
 
 void TTarnwick::HideMenu() {
+  m_keyboard = false;
   m_window->Hide();
   m_window->SetBounds(CollapsedBounds());
   m_menuShowing = false;
@@ -161,6 +190,10 @@ bool TTarnwick::ContextMenuVisible() const {
 
 void TTarnwick::FormMouseMove(Point point) {
   if (!IsMenuVisible() || ContextMenuVisible()) return;
+  // The system reports a move when the window appears under a cursor that did not move; it
+  // must not take the keyboard's highlight away.
+  if (m_keyboard && m_window->ClientToScreen(point) == m_keyboardCursor) return;
+  m_keyboardCursor = {kNoPoint, kNoPoint};
   const Cell cell = m_grid.HitTest(point, m_window->Bounds().Height());
   const Cell old = HotCell();
   if (cell == old) return;
@@ -259,9 +292,87 @@ void TTarnwick::FormDropFiles(Point point, bool inClient, const std::vector<std:
 }
 
 void TTarnwick::FormHotkey(int hotkeyId) {
+  if (const std::optional<int> menuId = m_session.MenuOfHotkey(hotkeyId)) {
+    ShowMenuWithKeyboard(*menuId);
+    return;
+  }
   m_previousForeground = m_platform.shell.ForegroundWindow();
   const int position = m_table.FindItemById(hotkeyId);
   if (position >= 0) LaunchItem(static_cast<size_t>(position));
+}
+
+// ---- Keyboard ----
+
+KeyboardGrid TTarnwick::Keyboard() const {
+  return KeyboardGridOf(m_table, m_table.CurrentMenuId(), m_grid.Columns(), m_grid.rows,
+                        m_session.Options().HideDupNo);
+}
+
+void TTarnwick::MoveHighlight(Cell cell) {
+  const Cell old = HotCell();
+  SetHotCell(cell);
+  if (cell != old) {
+    m_window->Draw([&](Canvas& canvas) {
+      const MenuView view = View();
+      canvas.SetFont(m_menuFont);
+      PaintPlainCell(canvas, view, old);
+      PaintHighlight(canvas, view, cell);
+    });
+  }
+  if (cell.IsValid()) m_window->AnnounceFocus(cell.column * m_grid.rows + cell.row);
+}
+
+void TTarnwick::FormKeyDown(int key) {
+  if (!m_keyboard || !IsMenuVisible() || ContextMenuVisible()) return;
+  switch (key) {
+    case kKeyEscape: HideMenu(); return;
+    case kKeyEnter: {
+      const Cell hot = HotCell();
+      if (!hot.IsValid()) return;
+      const int position = m_table.FindItemAt(hot.column, hot.row, m_table.CurrentMenuId());
+      // As a click: the launch, then the hide when "Tarnwik" is on.
+      if (position >= 0) LaunchItem(static_cast<size_t>(position));
+      if (m_session.Options().Tarnwik && m_keyboard) HideMenu();
+      return;
+    }
+    case kKeyUp:
+    case kKeyDown:
+    case kKeyLeft:
+    case kKeyRight: MoveHighlight(Keyboard().Move(HotCell(), key)); return;
+    default: return;
+  }
+}
+
+void TTarnwick::FormCharacter(const std::string& utf8) {
+  if (!m_keyboard || !IsMenuVisible() || ContextMenuVisible() || utf8.empty()) return;
+  const Cell next = Keyboard().NextStartingWith(HotCell(), utf8);
+  if (next != HotCell()) MoveHighlight(next);
+}
+
+bool TTarnwick::FormAccessibleParts(AccessibleParts& parts) {
+  parts.name = "Tarnwick";
+  parts.parts.clear();
+  if (!IsMenuVisible()) return true;
+  // One part per cell of the grid, column by column from column 0, each column from row 0;
+  // part n is cell (n / rows, n % rows), the index AnnounceFocus is given.
+  const Cell hot = HotCell();
+  const bool hideDupNo = m_session.Options().HideDupNo;
+  for (int column = 0; column < m_grid.Columns(); ++column) {
+    for (int row = 0; row < m_grid.rows; ++row) {
+      AccessiblePart part;
+      const int position = m_table.FindItemAt(column, row, m_table.CurrentMenuId());
+      if (position >= 0) {
+        const Item& item = m_table.At(static_cast<size_t>(position));
+        part.name = KindOf(item.ProgramFile) == ItemKind::Separator
+                        ? item.Parameters
+                        : StripDuplicateNumber(item.Description, hideDupNo);
+      }
+      part.bounds = m_grid.CellRect({column, row});
+      part.focused = hot == Cell{column, row};
+      parts.parts.push_back(std::move(part));
+    }
+  }
+  return true;
 }
 
 }  // namespace tarnwick

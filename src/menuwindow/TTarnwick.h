@@ -6,6 +6,7 @@
 
 #include "menuwindow/Launcher.h"
 #include "menuwindow/MenuGeometry.h"
+#include "menuwindow/MenuKeyboard.h"
 #include "menuwindow/MenuPainter.h"
 #include "menuwindow/PointerGesture.h"
 #include "platform/Platform.h"
@@ -35,6 +36,12 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   int WidthAfterColumn(int column) const { return m_grid.WidthAfterColumn(column); }
 
   void ShowMenuAt(int x, int y, int trigger) override;
+  void ShowMenuNow(int x, int y, int trigger) override;
+  // A menu hotkey: the menu pops up at the cursor, placed as a tray click places it, and
+  // takes the keyboard (arrows, Enter, Esc, letters).
+  void ShowMenuWithKeyboard(int menuId);
+  // The menu showing answers the keyboard (it was popped up by its hotkey).
+  bool HasKeyboard() const { return m_keyboard; }
   void RefreshIfVisible() override;
   void HideMenu() override;
   bool IsMenuVisible() const override;
@@ -59,6 +66,9 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   void FormMouseDown(MouseButton button, Point point) override;
   void FormMouseUp(MouseButton button, Point point) override;
   void FormHotkey(int hotkeyId) override;
+  void FormKeyDown(int key) override;
+  void FormCharacter(const std::string& utf8) override;
+  bool FormAccessibleParts(AccessibleParts& parts) override;
   void FormDropFiles(Point point, bool inClient, const std::vector<std::string>& files) override;
   // The monitors are read again, for the corners and edges and for placing menus.
   void FormDisplayChange() override { m_platform.screen.RefreshMonitors(); }
@@ -72,6 +82,13 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   void ComputeColumnWidths();
   void ResetMouseState();
   void SetHotCell(Cell cell);
+  // Places the current menu at the anchor and shows it (the body of ShowMenuAt after the
+  // dwell count).
+  void Place(int x, int y, int trigger);
+  // Moves the highlight to a cell from the keyboard, redrawing the two cells, and tells
+  // accessibility clients.
+  void MoveHighlight(Cell cell);
+  KeyboardGrid Keyboard() const;
   bool ContextMenuVisible() const;
 
   Platform& m_platform;
@@ -89,6 +106,10 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   FontSpec m_menuFont;
 
   bool m_menuShowing = false;
+  bool m_keyboard = false;
+  // Where the cursor was when the keyboard came, until the mouse moves.
+  static constexpr int kNoPoint = -0x7FFFFFFF;
+  Point m_keyboardCursor{kNoPoint, kNoPoint};
   int m_activeTrigger = kNoTrigger;
   Point m_anchor{-1, -1};
   WindowId m_previousForeground = 0;

@@ -83,6 +83,9 @@ std::optional<MenuRemoval> RemoveMenu(MenuList& menus, ItemTable& table, Setting
   for (int& id : settings.TriggerMenuIds) {
     if (id == removal.removedId) id = removal.firstId;
   }
+  // Its hotkey goes with it (the session registers the rest again).
+  std::erase_if(settings.MenuHotkeys,
+                [&](const MenuHotkey& hotkey) { return hotkey.menuId == removal.removedId; });
   if (table.CurrentMenuId() == removal.removedId) {
     table.SetCurrentMenu(removal.firstId);
     table.SetHotCell({});

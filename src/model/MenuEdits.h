@@ -42,10 +42,10 @@ struct MenuRemoval {
 };
 
 // Removes the menu at `position`: its items (inside its grid or not, their hotkeys
-// unregistered), its grid size and its entry. Triggers that opened it, and the menu window's
-// current menu, move to the first remaining menu. The last menu is never removed (nullopt).
-// A menu whose id another menu shares (a hand-edited file) goes alone: the items and triggers
-// of that id stay with the other.
+// unregistered), its grid size, its menu hotkey and its entry. Triggers that opened it, and
+// the menu window's current menu, move to the first remaining menu. The last menu is never removed
+// (nullopt). A menu whose id another menu shares (a hand-edited file) goes alone: the items and
+// triggers of that id stay with the other.
 std::optional<MenuRemoval> RemoveMenu(MenuList& menus, ItemTable& table, Settings& settings,
                                       size_t position);
 

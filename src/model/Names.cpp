@@ -81,8 +81,9 @@ bool NameSet::Contains(std::string_view name) const {
 }
 
 bool IsReservedSectionName(std::string_view name) {
-  static constexpr std::array<std::string_view, 6> kReserved = {
-      "setting", "menu", "menu column", "menu row", "popup enabled", "popup"};
+  static constexpr std::array<std::string_view, 8> kReserved = {
+      "setting",       "menu",  "menu column", "menu row",
+      "popup enabled", "popup", "popup dwell", "menu hotkey"};
   for (std::string_view reserved : kReserved) {
     if (EqualsIgnoreCase(name, reserved)) return true;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Font.h"
 #include "model/Geometry.h"
@@ -33,6 +34,20 @@ inline constexpr std::array<std::string_view, kTriggerCount> TriggerNames = {
     "Bottom Right", "Top Right", "Bottom Left", "Top Left",        "Right",
     "Left",         "Bottom",    "Top",         "Tray Left Click", "Tray Right Click"};
 
+// The time the cursor must rest on a click target (a caption button of another window, the
+// show-desktop button) before its corner or edge pops a menu up.
+inline constexpr int kClickTargetRestMs = 600;
+
+// A system-wide hotkey that pops a menu up at the cursor with the keyboard in it.
+struct MenuHotkey {
+  int menuId = 0;
+  int modifiers = 0;  // 1 Alt, 2 Ctrl, 4 Shift, 8 Win, as item hotkeys
+  int key = 0;        // virtual-key code, never 0
+  // The system took the combination; false when another program or item holds it. Worked out
+  // at registration, never stored.
+  bool registered = false;
+};
+
 // Every saved setting, with its default.
 struct Settings {
   std::string LanguageFile;
@@ -56,6 +71,16 @@ struct Settings {
   std::array<bool, kTriggerCount> TriggerEnabled = {true,  false, false, false, false,
                                                     false, false, false, true,  false};
   std::array<int, kTriggerCount> TriggerMenuIds = {};
+  // Per trigger source, the milliseconds the cursor must rest on it; 0 keeps "Sensitive".
+  std::array<int, kTriggerCount> TriggerRestMs = {};
+  // At most one per menu.
+  std::vector<MenuHotkey> MenuHotkeys;
+  const MenuHotkey* MenuHotkeyOf(int menuId) const {
+    for (const MenuHotkey& hotkey : MenuHotkeys) {
+      if (hotkey.menuId == menuId) return &hotkey;
+    }
+    return nullptr;
+  }
 };
 
 // Runtime flags, never saved, all off at start.

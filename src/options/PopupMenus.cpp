@@ -103,6 +103,7 @@ void PopupMenus::IRemoveMenuClick() {
   const std::optional<MenuRemoval> removal = RemoveMenu(
       m_session.Menus(), m_session.Table(), m_session.Options(), static_cast<size_t>(position));
   if (!removal) return;
+  m_session.RegisterMenuHotkeys();  // the removed menu's combination is free again
   if (removal->wasCurrent && m_menu != nullptr) m_menu->HideMenu();
   if (m_editor.EditedCell().menuId == removal->removedId &&
       !m_session.Menus().HasMenu(removal->removedId)) {

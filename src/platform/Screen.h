@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "model/Geometry.h"
@@ -30,6 +31,16 @@ class Screen {
   // The window in front is a fullscreen program (a game, a video, a presentation) rather than
   // the desktop, the task bar or one of our own windows.
   virtual bool ForegroundIsFullscreen() const = 0;
+
+  // Some mouse button went down since the last time this was asked (or is down now). The
+  // first answer after a pause may tell of a press long ago: ask once to start afresh.
+  virtual bool MouseButtonPressed() const = 0;
+  // The point lies on a button another window clicks at a screen corner or edge: a caption
+  // button of another program's window (close, maximise, minimise, help), or the task bar's
+  // show-desktop button where the system has one.
+  virtual bool OnClickTarget(Point point) const = 0;
+  // A steady clock in milliseconds, for the rest times of the corners and edges.
+  virtual int64_t Milliseconds() const = 0;
 };
 
 }  // namespace tarnwick

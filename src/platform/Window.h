@@ -12,6 +12,18 @@ namespace tarnwick {
 
 enum class MouseButton { Left, Right, Middle };
 
+// What accessibility clients (screen readers) are told of a window: its parts, each with a
+// name and its bounds in client pixels; the focused one is where the keyboard is.
+struct AccessiblePart {
+  std::string name;
+  Rect bounds;
+  bool focused = false;
+};
+struct AccessibleParts {
+  std::string name;  // of the window
+  std::vector<AccessiblePart> parts;
+};
+
 // What a window tells the form that drives it. Every handler runs on the one GUI thread.
 class WindowEvents {
  public:
@@ -42,6 +54,13 @@ class WindowEvents {
   virtual void FormDialogKey(bool /*accept*/) {}
   // A registered system-wide hotkey was pressed.
   virtual void FormHotkey(int /*hotkeyId*/) {}
+  // A key went down (virtual-key code) in a window that has the keyboard itself.
+  virtual void FormKeyDown(int /*key*/) {}
+  // Text typed in a window that has the keyboard itself, in UTF-8 (no control characters).
+  virtual void FormCharacter(const std::string& /*utf8*/) {}
+  // Fills in what accessibility clients are told of the window; false when the window tells
+  // them nothing of its own (the system's default answer stands).
+  virtual bool FormAccessibleParts(AccessibleParts& /*parts*/) { return false; }
   // The text of the edit box of that id changed, by the user or by the program.
   virtual void FormEditChanged(int /*controlId*/) {}
   // A key went down or up (virtual-key code) in an edit box of that id that takes keys.
@@ -175,6 +194,9 @@ class Window {
   // The hints of the window's owner-drawn controls, replacing the previous ones. A hint shows
   // at once when the cursor comes to rest on its area and stays for ten seconds.
   virtual void SetHints(const std::vector<Hint>& hints) = 0;
+  // Tells accessibility clients that this part (an index of FormAccessibleParts) now has the
+  // keyboard focus.
+  virtual void AnnounceFocus(int part) = 0;
 };
 
 class WindowFactory {

@@ -51,6 +51,8 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {TextKey::Popup15, "Popup15", "Import menu", Kind::Current},
     {TextKey::Popup16, "Popup16", "Export menu", Kind::Current},
     {TextKey::Popup17, "Popup17", "Rename menu", Kind::Current},
+    {TextKey::Popup18, "Popup18", "Rest (ms):", Kind::Current},
+    {TextKey::Popup19, "Popup19", "Menu hotkey:", Kind::Current},
     {TextKey::MenuItem1, "MenuItem1", "Row", Kind::Current},
     {TextKey::MenuItem2, "MenuItem2", "Column", Kind::Current},
     {TextKey::MenuItem3, "MenuItem3", "Description", Kind::Current},

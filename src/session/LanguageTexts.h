@@ -49,6 +49,8 @@ enum class TextKey : uint8_t {
   Popup15,
   Popup16,
   Popup17,
+  Popup18,
+  Popup19,
   MenuItem1,
   MenuItem2,
   MenuItem3,

@@ -26,6 +26,7 @@ bool SamePath(std::string a, std::string b) {
 
 Session::Session(Platform& platform, HotkeyBinder& hotkeys)
     : m_platform(platform),
+      m_hotkeys(hotkeys),
       m_configPath(platform.host.ExecutableFolder() + kConfigFileName),
       m_file(platform.files, m_configPath),
       m_icons(platform.icons),
@@ -77,12 +78,50 @@ void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& win
   LoadLanguage();
   LoadSettings(file, m_texts.Font, m_settings);
   m_menus = ReadMenuList(file);
+  LoadMenuHotkeys(file, m_menus, m_settings);
   m_showOptionsAtStart = tarnwick::ShowOptionsAtStart(file);
   if (IsLegacyLayout(file)) {
     LoadLegacyMenus(file, m_table, m_settings.Text);
   } else {
     LoadMenus(file, m_table, m_menus, m_settings.Text);
   }
+  // After the items: a combination an item holds stays the item's, as between two items.
+  RegisterMenuHotkeys();
+}
+
+void Session::RegisterMenuHotkeys() {
+  for (size_t slot = 0; slot < m_menuHotkeySlots.size(); ++slot)
+    m_hotkeys.UnregisterHotkey(kMenuHotkeyIdBase + static_cast<int>(slot));
+  m_menuHotkeySlots.clear();
+  for (MenuHotkey& hotkey : m_settings.MenuHotkeys) {
+    hotkey.registered = false;
+    if (hotkey.key == 0 || m_menuHotkeySlots.size() >= kMaxMenuHotkeys) continue;
+    const int id = kMenuHotkeyIdBase + static_cast<int>(m_menuHotkeySlots.size());
+    m_menuHotkeySlots.push_back(hotkey.menuId);
+    hotkey.registered = m_hotkeys.RegisterHotkey(id, hotkey.modifiers, hotkey.key);
+  }
+}
+
+void Session::SetMenuHotkey(int menuId, int modifiers, int key) {
+  std::vector<MenuHotkey>& hotkeys = m_settings.MenuHotkeys;
+  std::erase_if(hotkeys, [menuId](const MenuHotkey& hotkey) { return hotkey.menuId == menuId; });
+  if (key != 0 && m_menus.HasMenu(menuId)) {
+    MenuHotkey hotkey;
+    hotkey.menuId = menuId;
+    hotkey.modifiers = modifiers;
+    hotkey.key = key;
+    hotkeys.push_back(hotkey);
+  }
+  RegisterMenuHotkeys();
+}
+
+std::optional<int> Session::MenuOfHotkey(int hotkeyId) const {
+  const int slot = hotkeyId - kMenuHotkeyIdBase;
+  if (slot < 0 || slot >= static_cast<int>(m_menuHotkeySlots.size())) return std::nullopt;
+  const int menuId = m_menuHotkeySlots[static_cast<size_t>(slot)];
+  // A menu removed since the registration pops nothing up.
+  if (m_settings.MenuHotkeyOf(menuId) == nullptr || !m_menus.HasMenu(menuId)) return std::nullopt;
+  return menuId;
 }
 
 void Session::LoadLanguage() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ItemTable.h"
 #include "model/MenuList.h"
@@ -15,6 +16,11 @@
 #include "storage/MenuExchange.h"
 
 namespace tarnwick {
+
+// Hotkey ids of menu hotkeys: far above the item ids a run hands out, below the last id an
+// application may register.
+inline constexpr int kMenuHotkeyIdBase = 0xB000;
+inline constexpr int kMaxMenuHotkeys = 0xBFFF - kMenuHotkeyIdBase;
 
 // The program's state: the settings, the runtime flags, the menu list, the item table and
 // the configuration file's path, with the one load and the one save of that file. The
@@ -61,6 +67,15 @@ class Session {
   // Nothing happens for an id that names no menu.
   void FillImportedMenu(int menuId, const ImportedMenu& menu);
 
+  // Menu hotkeys: registered like item hotkeys, on ids of their own from kMenuHotkeyIdBase.
+  // Registers every menu hotkey of the settings again (after a load, a removal, a change);
+  // each one's `registered` tells whether the system took it.
+  void RegisterMenuHotkeys();
+  // Gives a menu a hotkey (key 0 takes it away) and registers the hotkeys again.
+  void SetMenuHotkey(int menuId, int modifiers, int key);
+  // The menu a hotkey message pops up, or nullopt for an id that is not a menu hotkey's.
+  std::optional<int> MenuOfHotkey(int hotkeyId) const;
+
   Settings& Options() { return m_settings; }
   const Settings& Options() const { return m_settings; }
   RuntimeFlags& Flags() { return m_flags; }
@@ -86,6 +101,9 @@ class Session {
   void ReportWriteFailure(const WriteResult& result, FailureReport report);
 
   Platform& m_platform;
+  HotkeyBinder& m_hotkeys;
+  // The menu ids of the registered menu hotkeys; slot n has hotkey id kMenuHotkeyIdBase + n.
+  std::vector<int> m_menuHotkeySlots;
   std::string m_configPath;
   ConfigurationFile m_file;
   Settings m_settings;

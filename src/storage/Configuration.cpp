@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/Names.h"
+#include "model/Numbers.h"
+#include "model/Text.h"
 #include "storage/ConfigurationKeys.h"
 #include "storage/IniWriter.h"
 
@@ -20,6 +22,8 @@ constexpr const char* kMenuColumn = "Menu Column";
 constexpr const char* kMenuRow = "Menu Row";
 constexpr const char* kPopupEnabled = "Popup Enabled";
 constexpr const char* kPopup = "Popup";
+constexpr const char* kPopupDwell = "Popup Dwell";
+constexpr const char* kMenuHotkey = "Menu Hotkey";
 constexpr const char* kOrder = "Order";
 constexpr IniKey kExec = kExecKey;
 
@@ -76,7 +80,42 @@ void OrderLegacyKeys(const IniFile& file, std::vector<std::string>& keys) {
   }
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Our [Menu Hotkey] holds menu names only; a section of that name with other keys is an item
+// of a file written before the section existed, and is loaded as one.
+bool IsMenuHotkeySection(const IniSection& section, const MenuList& menus) {
+  if (!EqualsIgnoreCase(section.Name(), kMenuHotkey)) return false;
+  for (const std::string& key : section.KeyNames()) {
+    bool isMenu = false;
+    for (const std::string& name : menus.MenuNames) isMenu = isMenu || EqualsIgnoreCase(key, name);
+    if (!isMenu) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<MenuHotkey> ParseMenuHotkey(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::optional<int32_t> modifiers = ParseInt(TrimBlanks(text.substr(0, comma)));
+  const std::optional<int32_t> key = ParseInt(TrimBlanks(text.substr(comma + 1)));
+  if (!modifiers || !key || *key <= 0 || *key > 255 || *modifiers < 0 || *modifiers > 15)
+    return std::nullopt;
+  MenuHotkey hotkey;
+  hotkey.modifiers = *modifiers;
+  hotkey.key = *key;
+  return hotkey;
+}
+
+std::string MenuHotkeyText(const MenuHotkey& hotkey) {
+  return IntToText(hotkey.modifiers) + "," + IntToText(hotkey.key);
+}
 
 void LoadSettings(const IniFile& file, const FontSpec& windowFont, Settings& settings) {
   const IniSection section = file.Section(kSetting);
@@ -91,6 +130,28 @@ void LoadSettings(const IniFile& file, const FontSpec& windowFont, Settings& set
   for (int i = 0; i < kTriggerCount; ++i) {
     settings.TriggerMenuIds[i] = file.ReadInt(kPopup, TriggerNames[i], 0);
   }
+  // A rest below zero means nothing; one past a minute is a typing slip that would make the
+  // corner look dead.
+  for (int i = 0; i < kTriggerCount; ++i) {
+    settings.TriggerRestMs[i] =
+        std::clamp(file.ReadInt(kPopupDwell, TriggerNames[i], 0), 0, kMaxTriggerRestMs);
+  }
+}
+
+void LoadMenuHotkeys(const IniFile& file, const MenuList& menus, Settings& settings) {
+  settings.MenuHotkeys.clear();
+  const IniSection section = file.Section(kMenuHotkey);
+  if (!IsMenuHotkeySection(section, menus)) return;
+  for (size_t p = 0; p < menus.Count(); ++p) {
+    // A menu whose id an earlier menu shares (a hand-edited file) has that menu's hotkey.
+    if (settings.MenuHotkeyOf(menus.MenuIds[p]) != nullptr) continue;
+    const std::optional<std::string_view> value = section.FindView(menus.MenuNames[p]);
+    if (!value) continue;
+    if (std::optional<MenuHotkey> hotkey = ParseMenuHotkey(*value)) {
+      hotkey->menuId = menus.MenuIds[p];
+      settings.MenuHotkeys.push_back(*hotkey);
+    }
+  }
 }
 
 bool IsCompleteConfiguration(std::string_view bytes) {
@@ -98,8 +159,8 @@ bool IsCompleteConfiguration(std::string_view bytes) {
 }
 
 bool HasKnownSection(const IniFile& file) {
-  for (const char* known :
-       {kSetting, kMenu, kMenuColumn, kMenuRow, kPopupEnabled, kPopup, kOrder}) {
+  for (const char* known : {kSetting, kMenu, kMenuColumn, kMenuRow, kPopupEnabled, kPopup,
+                            kPopupDwell, kMenuHotkey, kOrder}) {
     if (file.HasSection(known)) return true;
   }
   return false;
@@ -129,7 +190,9 @@ void LoadMenus(const IniFile& file, ItemTable& items, const MenuList& menus, Col
   const std::vector<IniSection> sections = file.Sections();
   items.Reserve(items.Count() + sections.size());
   for (const IniSection& section : sections) {
-    if (IsReservedExactly(section.Name()) || section.FindView(kExec).value_or("").empty()) continue;
+    if (IsReservedExactly(section.Name()) || section.FindView(kExec).value_or("").empty() ||
+        IsMenuHotkeySection(section, menus))
+      continue;
     // An item without "Type" joins the menu of the item read before it.
     items.AddItem(ReadItem(section, textColor, items.CurrentMenuId()));
   }
@@ -178,6 +241,23 @@ std::string ConfigurationText(const Settings& settings, const MenuList& menus,
     out.WriteBool(TriggerNames[i], settings.TriggerEnabled[i]);
   out.Section(kPopup);
   for (int i = 0; i < kTriggerCount; ++i) out.WriteInt(TriggerNames[i], settings.TriggerMenuIds[i]);
+
+  // Written only when used, so that files which never had them keep their bytes.
+  if (std::any_of(settings.TriggerRestMs.begin(), settings.TriggerRestMs.end(),
+                  [](int rest) { return rest != 0; })) {
+    out.Section(kPopupDwell);
+    for (int i = 0; i < kTriggerCount; ++i) {
+      if (settings.TriggerRestMs[i] != 0) out.WriteInt(TriggerNames[i], settings.TriggerRestMs[i]);
+    }
+  }
+  bool hotkeysWritten = false;
+  for (size_t p = 0; p < menus.Count(); ++p) {
+    const MenuHotkey* hotkey = settings.MenuHotkeyOf(menus.MenuIds[p]);
+    if (hotkey == nullptr) continue;
+    if (!hotkeysWritten) out.Section(kMenuHotkey);
+    hotkeysWritten = true;
+    out.Write(menus.MenuNames[p], MenuHotkeyText(*hotkey));
+  }
 
   for (const Item& item : items.Items()) {
     if (item.ProgramFile == "Empty") continue;

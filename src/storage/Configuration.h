@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ bool HasKnownSection(const IniFile& file);
 
 // [Setting], [Popup Enabled] and [Popup]. windowFont gives the defaults of the menu font.
 void LoadSettings(const IniFile& file, const FontSpec& windowFont, Settings& settings);
+
+// The longest rest a trigger can ask for in [Popup Dwell].
+inline constexpr int kMaxTriggerRestMs = 60000;
+
+// [Menu Hotkey]: one key per menu name, "Mod,KeyCode" as item hotkeys; after the menu list.
+// Values that are not such a pair, or have key 0, give no hotkey.
+void LoadMenuHotkeys(const IniFile& file, const MenuList& menus, Settings& settings);
+std::optional<MenuHotkey> ParseMenuHotkey(std::string_view text);
+std::string MenuHotkeyText(const MenuHotkey& hotkey);
 
 // The options window is shown at start unless the file is of the current version.
 bool ShowOptionsAtStart(const IniFile& file);

@@ -16,6 +16,8 @@ class MenuWindowControl {
   // Sizes and places the menu of a trigger source at a screen point and shows it; trigger -1
   // re-places the current menu at the last anchor. Trigger calls wait for the dwell count.
   virtual void ShowMenuAt(int x, int y, int trigger) = 0;
+  // The same without the dwell count: the cursor rested on the trigger as long as it asks.
+  virtual void ShowMenuNow(int x, int y, int trigger) = 0;
   virtual void HideMenu() = 0;
   // After an edit: re-place and repaint the menu if it is showing.
   virtual void RefreshIfVisible() = 0;

@@ -125,6 +125,7 @@ class WindowHandle final : public Window {
     return m_window.AddScrollBar(controlId, bounds);
   }
   void SetHints(const std::vector<Hint>& hints) override { m_window.SetHints(hints); }
+  void AnnounceFocus(int part) override { m_window.AnnounceFocus(part); }
 
  private:
   FakeWindow& m_window;

@@ -271,6 +271,9 @@ class FakeWindow final : public Window {
   std::map<int, int> timers;
   std::vector<Hint> hints;
   void SetHints(const std::vector<Hint>& value) override { hints = value; }
+  // The parts announced as focused, in order.
+  std::vector<int> announcedFocus;
+  void AnnounceFocus(int part) override { announcedFocus.push_back(part); }
   std::map<int, std::unique_ptr<FakeEditBox>> editBoxes;  // by control id
   std::map<int, std::unique_ptr<FakeListBox>> listBoxes;
   std::map<int, std::unique_ptr<FakeScrollBar>> scrollBars;
@@ -314,6 +317,25 @@ class FakeScreen final : public Screen {
     ++fullscreenQueries;
     return fullscreen;
   }
+  // A press since the last question: set by a test, cleared by the question.
+  mutable bool pressed = false;
+  bool MouseButtonPressed() const override {
+    const bool answer = pressed || buttonHeld;
+    pressed = false;
+    return answer;
+  }
+  // The points that are click targets (caption buttons, show-desktop).
+  std::vector<Point> clickTargets;
+  mutable int clickTargetQueries = 0;
+  bool OnClickTarget(Point point) const override {
+    ++clickTargetQueries;
+    for (const Point& target : clickTargets) {
+      if (target == point) return true;
+    }
+    return false;
+  }
+  int64_t milliseconds = 0;
+  int64_t Milliseconds() const override { return milliseconds; }
 
  private:
   mutable Rect m_primary;

@@ -21,6 +21,7 @@ class FakeMenuWindow final : public MenuWindowControl {
   explicit FakeMenuWindow(Session* const& session) : m_session(session) {}
 
   void ShowMenuAt(int, int, int) override {}
+  void ShowMenuNow(int, int, int) override {}
   void HideMenu() override { ++hides; }
   void RefreshIfVisible() override { ++refreshes; }
   void ApplyDisplaySettings() override { ++applied; }

@@ -165,6 +165,48 @@ TEST_F(GdiCanvasTest, TextInRectFillsTheRectAndClipsTheTextToIt) {
   }
 }
 
+// A label is as wide as its measured text and clips what it paints to that width: the painted
+// text must fit the measure, or its last letter is lost ("Autosave when exi").
+TEST_F(GdiCanvasTest, TextPaintedInARectAsWideAsItsMeasureLosesNothing) {
+  const char* const captions[] = {
+      "Autosave when exit", "Do not popup while a fullscreen program is in front",
+      "Ausf\xC3\xBChren in", "Exclude the corners from left/right/top/bottom only", "WWWWWW"};
+  const FontSpec fonts[] = {{"MS Sans Serif", 8}, {"MS Sans Serif", 9, true, false}, {"Arial", 10}};
+  test::DibSurface wide(400, 24);
+  ASSERT_TRUE(wide.Valid());
+  GdiTextMeasure measure(m_fonts);
+  const Point origin{4, 4};
+  for (const FontSpec& font : fonts) {
+    for (const char* caption : captions) {
+      SCOPED_TRACE(font.Face + " " + std::to_string(font.Size) + ": " + caption);
+      const int width = measure.TextWidth(font, caption);
+      // Painted twice: with room to spare, then in a rect of exactly the measured width.
+      int inkRight = 0, inkRoomy = 0, inkFitted = 0;
+      for (const int right : {wide.Width(), origin.x + width}) {
+        wide.Fill(kWhite);
+        {
+          GdiCanvas canvas(wide.Dc(), nullptr, m_fonts);
+          canvas.SetFont(font);
+          canvas.TextInRect(Rect{origin.x, 0, right, wide.Height()}, origin, caption, kBlack,
+                            kWhite);
+        }
+        int ink = 0;
+        for (int y = 0; y < wide.Height(); ++y) {
+          for (int x = 0; x < wide.Width(); ++x) {
+            if (wide.At(x, y) == kWhite) continue;
+            ++ink;
+            inkRight = std::max(inkRight, x + 1);
+          }
+        }
+        (right == wide.Width() ? inkRoomy : inkFitted) = ink;
+      }
+      EXPECT_GT(inkRoomy, 0);
+      EXPECT_LE(inkRight, origin.x + width) << "the text runs past its measure";
+      EXPECT_EQ(inkFitted, inkRoomy) << "the clip at the measured width cut the text";
+    }
+  }
+}
+
 // The separator caption: its own background behind exactly the text's cells, nothing beyond.
 TEST_F(GdiCanvasTest, OpaqueTextPaintsItsBackgroundOverTheTextCellsOnly) {
   struct Case {
@@ -261,6 +303,48 @@ TEST_F(GdiCanvasTest, FontsAreCachedAndTheDcIsRestored) {
   EXPECT_EQ(GetTextColor(dc), textBefore);
   EXPECT_EQ(GetBkColor(dc), backBefore);
   EXPECT_EQ(GetBkMode(dc), modeBefore);
+}
+
+int CALLBACK KeepFirstFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM first) {
+  *reinterpret_cast<std::wstring*>(first) = font->lfFaceName;
+  return 0;
+}
+
+std::wstring FaceOf(HFONT font) {
+  LOGFONTW logFont{};
+  if (GetObjectW(font, sizeof logFont, &logFont) != sizeof logFont) return L"?";
+  return logFont.lfFaceName;
+}
+
+// A translation may name a face this system lacks (SimSun under Wine): its text then comes in
+// the system's message font, which covers the user's script, not in a face GDI picks.
+TEST_F(GdiCanvasTest, AFaceThatIsNotInstalledGivesWayToTheMessageFont) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const std::wstring message = metrics.lfMessageFont.lfFaceName;
+  ASSERT_FALSE(message.empty());
+  LOGFONTW any{};
+  any.lfCharSet = DEFAULT_CHARSET;
+  std::wstring installed;
+  EnumFontFamiliesExW(surface_.Dc(), &any, KeepFirstFace, reinterpret_cast<LPARAM>(&installed), 0);
+  ASSERT_FALSE(installed.empty());
+  if (installed[0] == L'@') installed.erase(0, 1);  // a vertical face's horizontal twin
+
+  const struct {
+    std::wstring face;
+    std::wstring expected;
+  } cases[] = {
+      {installed, installed},
+      {L"Tarnwick No Such Face", message},
+      {L"", message},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.face));
+    HFONT font = m_fonts.Get(surface_.Dc(), FontSpec{Narrow(c.face), 9, true, false});
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(FaceOf(font), c.expected);
+  }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ class ForeignWindow final : public Window {
   ListBox& AddListBox(int, const Rect&) override { throw std::logic_error("no controls"); }
   ScrollBar& AddScrollBar(int, const Rect&) override { throw std::logic_error("no controls"); }
   void SetHints(const std::vector<Hint>&) override {}
+  void AnnounceFocus(int) override {}
 };
 
 // An unlikely combination, so that nothing else on the test machine holds it. Hotkeys belong

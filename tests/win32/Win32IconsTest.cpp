@@ -31,10 +31,12 @@ std::string OwnExe() {
   return Narrow(path);
 }
 
-// The GLYPHS strip of this executable as COLORREFs, row by row; empty if it cannot be read.
-std::vector<COLORREF> ReadStrip(int& width) {
-  UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(
-      LoadImageW(GetModuleHandleW(nullptr), L"GLYPHS", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+// The glyph strip of that size of this executable as COLORREFs, row by row; empty if it cannot
+// be read.
+std::vector<COLORREF> ReadStrip(int& width, int size = 16) {
+  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
+  UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(LoadImageW(
+      GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   BITMAP info{};
   if (!strip || GetObjectW(strip.Get(), sizeof info, &info) == 0) return {};
   width = info.bmWidth;
@@ -90,35 +92,73 @@ TEST_F(Win32IconsTest, TheListStartsWithTheThirtyBuiltInGlyphs) {
   EXPECT_EQ(height, 16);
 }
 
-// Each glyph, drawn through the canvas, shows exactly its pixels of the strip: the strip's own
-// colours where it is opaque and the background through the mask colour, nothing beyond 16 x 16.
-TEST_F(Win32IconsTest, EveryGlyphDrawsItsStripPixelsThroughTheMask) {
-  int stripWidth = 0;
-  const std::vector<COLORREF> strip = ReadStrip(stripWidth);
-  ASSERT_EQ(stripWidth, 16 * 30);
-  ASSERT_EQ(strip.size(), 16u * 16u * 30u);
-  const Point origin{20, 8};
-  for (int glyph = 0; glyph < Win32Icons::kBuiltInCount; ++glyph) {
-    SCOPED_TRACE(::testing::Message() << "glyph " << glyph);
-    surface_.Fill(kBackground);
-    GdiCanvas(surface_.Dc(), icons_.ImageList()).DrawImage(glyph, origin);
-    int opaque = 0, transparent = 0, wrong = 0;
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        const COLORREF source = strip[static_cast<size_t>(y * stripWidth + glyph * 16 + x)];
-        const bool clear = source == kMaskColour;
-        (clear ? transparent : opaque)++;
-        const COLORREF drawn = surface_.At(origin.x + x, origin.y + y);
-        if (drawn != (clear ? kBackground : source) && wrong++ < 3) {
-          ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << drawn << " for "
-                        << source;
+// Each glyph of each size, drawn through the canvas from a list of that size, shows exactly its
+// pixels of the strip: the strip's own colours where it is opaque and the background through
+// the mask colour, nothing beyond its square. The shared list holds the 16-pixel set.
+TEST_F(Win32IconsTest, EveryGlyphOfEverySizeDrawsItsStripPixelsThroughTheMask) {
+  for (const int size : kGlyphSizes) {
+    SCOPED_TRACE(::testing::Message() << size << " pixels");
+    int stripWidth = 0;
+    const std::vector<COLORREF> strip = ReadStrip(stripWidth, size);
+    ASSERT_EQ(stripWidth, size * 30);
+    ASSERT_EQ(strip.size(), static_cast<size_t>(size * size * 30));
+    UniqueImageList own(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 30, 0));
+    ASSERT_TRUE(own);
+    ImageList_SetBkColor(own.Get(), CLR_NONE);
+    ASSERT_TRUE(AddBuiltInGlyphs(own.Get(), GetModuleHandleW(nullptr), size));
+    const HIMAGELIST list = size == 16 ? icons_.ImageList() : own.Get();
+    ASSERT_EQ(ImageList_GetImageCount(list), 30);
+    test::DibSurface surface(size + 32, size + 16);
+    const Point origin{20, 8};
+    for (int glyph = 0; glyph < Win32Icons::kBuiltInCount; ++glyph) {
+      SCOPED_TRACE(::testing::Message() << "glyph " << glyph);
+      surface.Fill(kBackground);
+      GdiCanvas(surface.Dc(), list).DrawImage(glyph, origin);
+      int opaque = 0, transparent = 0, wrong = 0, outside = 0;
+      for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+          const COLORREF drawn = surface.At(x, y);
+          const int gx = x - origin.x, gy = y - origin.y;
+          if (gx < 0 || gy < 0 || gx >= size || gy >= size) {
+            outside += drawn != kBackground;
+            continue;
+          }
+          const COLORREF source = strip[static_cast<size_t>(gy * stripWidth + glyph * size + gx)];
+          const bool clear = source == kMaskColour;
+          (clear ? transparent : opaque)++;
+          if (drawn != (clear ? kBackground : source) && wrong++ < 3) {
+            ADD_FAILURE() << "pixel " << gx << "," << gy << ": " << std::hex << drawn << " for "
+                          << source;
+          }
         }
       }
+      EXPECT_EQ(wrong, 0);
+      EXPECT_GT(opaque, 0);
+      EXPECT_GT(transparent, 0);
+      EXPECT_EQ(outside, 0);
     }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_GT(opaque, 0);
-    EXPECT_GT(transparent, 0);
-    EXPECT_EQ(ChangedOutside(origin), 0);
+  }
+  UniqueImageList odd(ImageList_Create(18, 18, ILC_COLOR32 | ILC_MASK, 30, 0));
+  EXPECT_FALSE(AddBuiltInGlyphs(odd.Get(), GetModuleHandleW(nullptr), 18)) << "no 18-pixel set";
+}
+
+// The larger sets are drawn for their size, not the 16-pixel glyphs enlarged: at 32 pixels an
+// outline is one pixel wide, where a doubled glyph has it two.
+TEST_F(Win32IconsTest, TheThirtyTwoPixelGlyphsAreNotTheSixteenPixelOnesDoubled) {
+  int width16 = 0, width32 = 0;
+  const std::vector<COLORREF> small = ReadStrip(width16, 16);
+  const std::vector<COLORREF> large = ReadStrip(width32, 32);
+  ASSERT_EQ(width16 * 2, width32);
+  for (int glyph = 0; glyph < Win32Icons::kBuiltInCount; ++glyph) {
+    SCOPED_TRACE(::testing::Message() << "glyph " << glyph);
+    int differ = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const COLORREF doubled = small[static_cast<size_t>((y / 2) * width16 + glyph * 16 + x / 2)];
+        differ += large[static_cast<size_t>(y * width32 + glyph * 32 + x)] != doubled;
+      }
+    }
+    EXPECT_GT(differ, 32) << "only " << differ << " of 1024 pixels differ from the doubled glyph";
   }
 }
 

@@ -47,6 +47,31 @@ TEST(Win32Screen, AHeldButtonOfAnyKindCounts) {
   }
 }
 
+// A click made and released between two questions is told once, also when the held state was
+// asked in between (both read the same report of the system).
+TEST(Win32Screen, AClickBetweenTwoQuestionsIsToldOnce) {
+  Win32Screen screen;
+  screen.MouseButtonPressed();  // whatever came before
+  EXPECT_FALSE(screen.MouseButtonPressed());
+  SendButton(MOUSEEVENTF_RIGHTDOWN);
+  SendButton(MOUSEEVENTF_RIGHTUP);
+  EXPECT_FALSE(screen.MouseButtonHeld());
+  EXPECT_TRUE(screen.MouseButtonPressed());
+  EXPECT_FALSE(screen.MouseButtonPressed());
+}
+
+// Our own windows' caption buttons are no click target: the corners stay ours to pop up from.
+TEST(Win32Screen, OurOwnWindowsAreNoClickTarget) {
+  Win32Screen screen;
+  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
+                                200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  RECT bounds{};
+  GetWindowRect(window, &bounds);
+  EXPECT_FALSE(screen.OnClickTarget({bounds.right - 10, bounds.top + 10}));  // its close button
+  DestroyWindow(window);
+}
+
 // Our own windows never count as a fullscreen program, even one that covers the screen.
 TEST(Win32Screen, OurOwnWindowOverTheWholeScreenIsNoFullscreenProgram) {
   Win32Screen screen;

@@ -1,6 +1,8 @@
 #include "platform/win32/GdiCanvas.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
@@ -14,6 +16,30 @@ COLORREF ToColorRef(Color color) { return static_cast<COLORREF>(color & 0x00FFFF
 
 // Widen rejects input longer than INT_MAX, so the length always fits.
 UINT Length(const std::wstring& text) { return static_cast<UINT>(text.size()); }
+
+// The advance of each character as GetTextExtentExPointW measures it in the DC's font, for
+// ExtTextOutW to place the characters by. Left to itself, ExtTextOutW may place them by
+// unrounded advances (Wine does) and so run a few pixels past the width every caller measured
+// and sized the text's room by, losing its last letter to the clip. Empty for text with
+// surrogate pairs, whose halves share one advance: those are left to ExtTextOutW.
+std::vector<INT> Advances(HDC dc, const std::wstring& text) {
+  const bool surrogates =
+      std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; });
+  if (text.empty() || surrogates) return {};
+  std::vector<INT> ends(text.size());
+  SIZE size{};
+  if (!GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), 0, nullptr,
+                             ends.data(), &size))
+    return {};
+  std::vector<INT> advances(text.size());
+  for (size_t i = 0; i < text.size(); ++i) advances[i] = ends[i] - (i == 0 ? 0 : ends[i - 1]);
+  return advances;
+}
+
+// lpDx for ExtTextOutW: the advances, or null to let it place the characters itself.
+const INT* AdvancesOrNull(const std::vector<INT>& advances) {
+  return advances.empty() ? nullptr : advances.data();
+}
 
 }  // namespace
 
@@ -51,14 +77,19 @@ void GdiCanvas::SetFont(const FontSpec& font) {
   if (HFONT handle = m_fonts.Get(m_dc, font)) SelectObject(m_dc, handle);
 }
 
-int GdiCanvas::TextWidth(std::string_view utf8) {
-  const std::wstring text = Widen(utf8);
+int PaintedTextWidth(HDC dc, const std::wstring& text) {
   SIZE size{};
   if (text.empty() ||
-      !GetTextExtentPoint32W(m_dc, text.c_str(), static_cast<int>(text.size()), &size))
+      !GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size))
     return 0;
+  ABC last{};
+  const wchar_t c = text.back();
+  const bool single = c < 0xD800 || c > 0xDFFF;
+  if (single && GetCharABCWidthsW(dc, c, c, &last) && last.abcC < 0) return size.cx - last.abcC;
   return size.cx;
 }
+
+int GdiCanvas::TextWidth(std::string_view utf8) { return PaintedTextWidth(m_dc, Widen(utf8)); }
 
 void GdiCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
                            Color fill) {
@@ -69,8 +100,9 @@ void GdiCanvas::TextInRect(const Rect& rect, Point origin, std::string_view utf8
   SetBkColor(m_dc, ToColorRef(fill));
   // ETO_OPAQUE fills the whole rectangle in the background colour, also for empty text, and
   // ETO_CLIPPED keeps glyphs that start inside but run past it from spilling out.
+  const std::vector<INT> advances = Advances(m_dc, wide);
   ExtTextOutW(m_dc, origin.x, origin.y, ETO_OPAQUE | ETO_CLIPPED, &area, wide.c_str(), Length(wide),
-              nullptr);
+              AdvancesOrNull(advances));
 }
 
 void GdiCanvas::OpaqueText(Point origin, std::string_view utf8, Color text, Color background) {
@@ -81,7 +113,9 @@ void GdiCanvas::OpaqueText(Point origin, std::string_view utf8, Color text, Colo
   SetBkColor(m_dc, ToColorRef(background));
   // With OPAQUE mode and no rectangle, GDI fills exactly the text's character cells.
   SetBkMode(m_dc, OPAQUE);
-  ExtTextOutW(m_dc, origin.x, origin.y, 0, nullptr, wide.c_str(), Length(wide), nullptr);
+  const std::vector<INT> advances = Advances(m_dc, wide);
+  ExtTextOutW(m_dc, origin.x, origin.y, 0, nullptr, wide.c_str(), Length(wide),
+              AdvancesOrNull(advances));
 }
 
 void GdiCanvas::DrawImage(int index, Point origin) {

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "platform/Canvas.h"
 #include "platform/win32/GdiFontCache.h"
 
@@ -38,5 +40,10 @@ class GdiCanvas final : public Canvas {
   HIMAGELIST m_pickerImages;
   int m_savedState;
 };
+
+// The width text in the DC's current font takes when painted by a GdiCanvas: its advances, plus
+// what the last glyph's ink reaches past its advance (a "W" does by a pixel), so that a room
+// of this width clips nothing. Measurer and canvas both count so.
+int PaintedTextWidth(HDC dc, const std::wstring& text);
 
 }  // namespace tarnwick

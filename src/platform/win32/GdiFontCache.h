@@ -22,7 +22,8 @@ class GdiFontCache {
   static GdiFontCache& Shared();
 
   // The font for spec at the vertical resolution of dc (points become pixels there), or
-  // null when GDI cannot create it.
+  // null when GDI cannot create it. A face that is not installed gives way to the face of the
+  // system's message font.
   HFONT Get(HDC dc, const FontSpec& spec);
   size_t Size() const { return m_entries.size(); }
 

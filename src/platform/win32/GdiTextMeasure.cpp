@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/GdiCanvas.h"
 #include "platform/win32/Unicode.h"
 
 namespace tarnwick {
@@ -15,10 +16,7 @@ int GdiTextMeasure::TextWidth(const FontSpec& font, std::string_view utf8) {
   HFONT handle = m_fonts.Get(m_dc.Get(), font);
   if (handle == nullptr) return 0;
   SelectedObject selected(m_dc.Get(), handle);
-  SIZE size{};
-  if (!GetTextExtentPoint32W(m_dc.Get(), text.c_str(), static_cast<int>(text.size()), &size))
-    return 0;
-  return size.cx;
+  return PaintedTextWidth(m_dc.Get(), text);
 }
 
 int GdiTextMeasure::TextHeight(const FontSpec& font, std::string_view utf8) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/win32/Handles.h"
@@ -15,15 +17,6 @@ namespace {
 
 // Pixels of this colour in the glyph strip are transparent (res/tools/make_pictures.cpp).
 constexpr COLORREF kGlyphMaskColor = RGB(255, 0, 255);
-
-void AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module) {
-  // LR_CREATEDIBSECTION keeps the strip's own 24-bit pixels instead of a copy converted to the
-  // screen's format, so the mask colour compares exactly.
-  UniqueGdiObject<HBITMAP> strip(
-      static_cast<HBITMAP>(LoadImageW(module, L"GLYPHS", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  if (!strip) return;
-  ImageList_AddMasked(list, strip.Get(), kGlyphMaskColor);
-}
 
 // A file, not a folder: a folder item shows no icon, as for a missing file.
 bool IsExistingFile(const std::wstring& path) {
@@ -65,6 +58,18 @@ HICON BlankIcon() {
 
 }  // namespace
 
+bool AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module, int size) {
+  if (std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size) == std::end(kGlyphSizes))
+    return false;
+  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
+  // LR_CREATEDIBSECTION keeps the strip's own pixels instead of a copy converted to the
+  // screen's format, so the mask colour compares exactly.
+  UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(
+      LoadImageW(module, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  if (!strip) return false;
+  return ImageList_AddMasked(list, strip.Get(), kGlyphMaskColor) >= 0;
+}
+
 Win32Icons::Win32Icons(HINSTANCE module)
     : m_module(module),
       m_list(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, kBuiltInCount, 16)),
@@ -75,7 +80,7 @@ Win32Icons::Win32Icons(HINSTANCE module)
   if (!m_list) return;
   // CLR_NONE makes ILD_NORMAL draw through the mask instead of onto a background colour.
   ImageList_SetBkColor(m_list.Get(), CLR_NONE);
-  AddBuiltInGlyphs(m_list.Get(), module);
+  AddBuiltInGlyphs(m_list.Get(), module, 16);
 }
 
 int Win32Icons::AddAssociatedIcon(const std::string& file) {

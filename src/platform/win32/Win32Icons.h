@@ -21,6 +21,15 @@ struct ImageListTraits {
 };
 using UniqueImageList = UniqueHandle<ImageListTraits>;
 
+// The sizes the built-in glyphs are drawn for (16 pixels and 125, 150 and 200 per cent of it).
+// The shared list holds the 16-pixel set.
+inline constexpr int kGlyphSizes[] = {16, 20, 24, 32};
+
+// Appends the 30 built-in glyphs drawn for `size`, one of kGlyphSizes, from the GLYPHS bitmap
+// resources of module to list, whose images must be of that size. False when there is no such
+// set or it could not be added.
+bool AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module, int size);
+
 // Owns the shared 16 x 16 image list: the 30 built-in glyphs from the GLYPHS bitmap resource of
 // module, then item icons appended at run time. Canvases draw from ImageList(), which stays
 // valid as long as this object lives.

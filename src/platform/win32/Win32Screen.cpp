@@ -64,6 +64,27 @@ bool SystemReportsFullscreen() {
          state == QUNS_PRESENTATION_MODE;
 }
 
+bool HasClass(HWND window, const wchar_t* name) {
+  wchar_t className[64];
+  return GetClassNameW(window, className, ARRAYSIZE(className)) != 0 &&
+         std::wcscmp(className, name) == 0;
+}
+
+// The show-desktop button: a window of its own at the end of the task bar, or, where the task
+// bar draws it itself, the last few pixels of the task bar's far end.
+bool IsShowDesktopButton(HWND window, HWND root, POINT point) {
+  if (!HasClass(root, L"Shell_TrayWnd") && !HasClass(root, L"Shell_SecondaryTrayWnd")) return false;
+  if (HasClass(window, L"TrayShowDesktopButtonWClass")) return true;
+  RECT bar{};
+  if (!GetWindowRect(root, &bar)) return false;
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const int strip = MulDiv(12, dpi, 96);
+  const bool horizontal = bar.right - bar.left >= bar.bottom - bar.top;
+  return horizontal ? point.x >= bar.right - strip : point.y >= bar.bottom - strip;
+}
+
 }  // namespace
 
 Win32Screen::Win32Screen() { Enumerate(); }
@@ -114,9 +135,49 @@ void Win32Screen::RefreshMonitors() { Enumerate(); }
 
 // GetAsyncKeyState reads the physical buttons: with the buttons swapped, VK_LBUTTON is the
 // user's right button. All three are asked, so which is which does not matter.
+// The low bit tells of a press since the last call, which also catches a click made and
+// released between two ticks.
 bool Win32Screen::MouseButtonHeld() const {
-  return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0 ||
-         GetAsyncKeyState(VK_MBUTTON) < 0;
+  bool held = false;
+  for (const int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+    const SHORT state = GetAsyncKeyState(button);
+    held = held || state < 0;
+    m_pressSeen = m_pressSeen || (state & 1) != 0;
+  }
+  return held;
+}
+
+bool Win32Screen::MouseButtonPressed() const {
+  const bool held = MouseButtonHeld();
+  const bool pressed = held || m_pressSeen;
+  m_pressSeen = false;
+  return pressed;
+}
+
+int64_t Win32Screen::Milliseconds() const { return static_cast<int64_t>(GetTickCount64()); }
+
+bool Win32Screen::OnClickTarget(Point p) const {
+  const POINT point{p.x, p.y};
+  HWND window = WindowFromPoint(point);
+  if (window == nullptr) return false;
+  HWND root = GetAncestor(window, GA_ROOT);
+  if (root == nullptr) root = window;
+  DWORD process = 0;
+  GetWindowThreadProcessId(root, &process);
+  if (process == GetCurrentProcessId()) return false;
+  if (IsShowDesktopButton(window, root, point)) return true;
+  // A window that does not answer within 50 ms is taken as no button: a hung program must
+  // not stall the ticks.
+  for (HWND asked : {window, root}) {
+    DWORD_PTR hit = HTNOWHERE;
+    if (SendMessageTimeoutW(asked, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y),
+                            SMTO_ABORTIFHUNG | SMTO_BLOCK, 50, &hit) != 0 &&
+        (hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON || hit == HTHELP)) {
+      return true;
+    }
+    if (asked == root) break;
+  }
+  return false;
 }
 
 bool Win32Screen::ForegroundIsFullscreen() const {

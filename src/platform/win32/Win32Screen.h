@@ -18,6 +18,9 @@ class Win32Screen final : public Screen {
   void RefreshMonitors() override;
   bool MouseButtonHeld() const override;
   bool ForegroundIsFullscreen() const override;
+  bool MouseButtonPressed() const override;
+  bool OnClickTarget(Point point) const override;
+  int64_t Milliseconds() const override;
 
  private:
   // What tells a changed layout apart cheaply, read at every enumeration: should the
@@ -31,6 +34,9 @@ class Win32Screen final : public Screen {
 
   mutable std::vector<Rect> m_monitors;
   mutable Layout m_layout;
+  // A press the system reported to MouseButtonHeld, kept for MouseButtonPressed: the system
+  // tells of a press since the last question only once.
+  mutable bool m_pressSeen = false;
 };
 
 }  // namespace tarnwick

@@ -11,6 +11,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Window.h"
+#include "platform/win32/ComInit.h"
 #include "platform/win32/Win32ChildControls.h"
 #include "platform/win32/Win32HandlerGuard.h"
 #include "platform/win32/Win32PaintBuffer.h"
@@ -49,6 +50,7 @@ class Win32Window final : public Window {
   ListBox& AddListBox(int controlId, const Rect& bounds) override;
   ScrollBar& AddScrollBar(int controlId, const Rect& bounds) override;
   void SetHints(const std::vector<Hint>& hints) override;
+  void AnnounceFocus(int part) override;
 
  private:
   friend class Win32WindowFactory;
@@ -81,6 +83,10 @@ class Win32Window final : public Window {
   void OnClose();
   void OnTrayCallback(LPARAM mouseMessage);
   void OnDropFiles(HDROP drop);
+  void OnCharacter(WPARAM unit);
+  // WM_GETOBJECT: the client object when the form tells accessibility clients its parts.
+  LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+  static bool ReadAccessibleParts(HWND window, AccessibleParts& parts);
 
   template <typename Handler>
   bool Guarded(Handler&& handler) noexcept {
@@ -96,6 +102,9 @@ class Win32Window final : public Window {
   bool m_noActivate;  // a click must not take the focus from the user's application
   bool m_closed = false;
   HWND m_hwnd = nullptr;
+  // COM for the accessibility clients' object, from the first query while the window lives.
+  std::unique_ptr<ComInit> m_com;
+  wchar_t m_highSurrogate = 0;  // the first half of a character typed outside the BMP
 };
 
 }  // namespace tarnwick

@@ -2,6 +2,9 @@
 // boxes and of the dialog, and which child control has the focus.
 #include "platform/win32/Win32Window.h"
 
+#include <string>
+
+#include "platform/win32/Unicode.h"
 #include "platform/win32/Win32Controls.h"
 
 namespace tarnwick {
@@ -24,6 +27,10 @@ Win32Window::Answer Win32Window::OnKeyboardMessage(UINT message, WPARAM wParam, 
     case WM_HOTKEY:
       Guarded([this, wParam] { m_events.FormHotkey(static_cast<int>(wParam)); });
       return std::nullopt;
+    case WM_KEYDOWN:
+      Guarded([this, wParam] { m_events.FormKeyDown(static_cast<int>(wParam)); });
+      return std::nullopt;
+    case WM_CHAR: OnCharacter(wParam); return 0;
     case kEditKeyMessage:
       Guarded([this, wParam, lParam] {
         const int id = LOWORD(wParam);
@@ -48,6 +55,24 @@ Win32Window::Answer Win32Window::OnKeyboardMessage(UINT message, WPARAM wParam, 
       return std::nullopt;
     default: return std::nullopt;
   }
+}
+
+void Win32Window::OnCharacter(WPARAM unit) {
+  const auto character = static_cast<wchar_t>(unit);
+  if (IS_HIGH_SURROGATE(character)) {
+    m_highSurrogate = character;
+    return;
+  }
+  std::wstring text;
+  if (IS_LOW_SURROGATE(character)) {
+    if (m_highSurrogate == 0) return;
+    text = {m_highSurrogate, character};
+  } else if (character >= L' ' && character != 0x7F) {
+    text = {character};
+  }
+  m_highSurrogate = 0;
+  if (text.empty()) return;  // Enter, Esc, Backspace: keys, not text
+  Guarded([this, &text] { m_events.FormCharacter(Narrow(text)); });
 }
 
 }  // namespace tarnwick

@@ -34,6 +34,7 @@ Win32Window::Answer Win32Window::OnSystemMessage(UINT message, WPARAM wParam, LP
       return 0;
     case kTrayCallbackMessage: OnTrayCallback(lParam); return std::nullopt;
     case WM_CLOSE: OnClose(); return 0;
+    case WM_GETOBJECT: return OnGetObject(wParam, lParam);
     case WM_DESTROY:
       if (m_mainWindow) PostQuitMessage(0);
       return 0;

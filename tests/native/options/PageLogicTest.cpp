@@ -190,6 +190,17 @@ TEST_F(PopupMenusTest, RemoveMovesTheEditorOffTheRemovedMenuAndSelectsTheTrigger
   EXPECT_GT(popup->ListChanges(), listChanges);
 }
 
+TEST_F(PopupMenusTest, RemovingAMenuFreesItsHotkeyAndKeepsTheOthersWorking) {
+  Start(std::string(kThreeMenus) + "[Menu Hotkey]\nWork=3,87\nGames=3,71\n");
+  ASSERT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase), 4);
+  popup->SetSelectedMenu(1);
+  popup->IRemoveMenuClick();
+  EXPECT_EQ(State().Options().MenuHotkeyOf(4), nullptr);
+  // Registered again: Games' hotkey is the only one now.
+  EXPECT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase), 7);
+  EXPECT_EQ(State().MenuOfHotkey(kMenuHotkeyIdBase + 1), std::nullopt);
+}
+
 TEST_F(PopupMenusTest, ImportedMenusAreNamedAfterTheFileCleanedAndNumbered) {
   struct Case {
     const char* file;
