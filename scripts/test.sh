@@ -53,6 +53,8 @@ if step "windows: configure" cmake --preset windows &&
    step "windows: build" cmake --build --preset windows --parallel "$jobs"; then
   ctest_step "windows: test (Wine)" build/windows/ctest.log \
     scripts/with-wine.sh ctest --preset windows
+  # What a Windows user downloads: the zip builds and holds what it should.
+  step "package" scripts/package.sh --check
 fi
 
 # Bounded fuzzing of the configuration reader (about 30 s a target; fails without clang).

@@ -59,6 +59,7 @@ void ItemTable::AddItem(Item item) {
 void ItemTable::Reserve(size_t count) {
   m_items.reserve(count);
   m_occupancy.reserve(count);
+  m_descriptions.Reserve(count);
 }
 
 int ItemTable::FindItemAt(int column, int row, int menuId) const {

@@ -10,4 +10,11 @@ std::string FoldCase(std::string_view text) {
   return folded;
 }
 
+void AppendFolded(std::string& out, std::string_view text) {
+  const size_t start = out.size();
+  out += text;
+  std::transform(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                 out.begin() + static_cast<std::ptrdiff_t>(start), FoldChar);
+}
+
 }  // namespace tarnwick

@@ -32,4 +32,7 @@ constexpr uint64_t HashIgnoringCase(std::string_view text) {
   return hash;
 }
 
+// FoldCase of text appended to out, for a key built without a temporary string.
+void AppendFolded(std::string& out, std::string_view text);
+
 }  // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "model/Numbers.h"
 #include "model/Text.h"
 #include "storage/ConfigurationKeys.h"
+#include "storage/IniWriter.h"
 
 namespace tarnwick {
 
@@ -24,6 +25,7 @@ constexpr const char* kPopup = "Popup";
 constexpr const char* kPopupDwell = "Popup Dwell";
 constexpr const char* kMenuHotkey = "Menu Hotkey";
 constexpr const char* kOrder = "Order";
+constexpr IniKey kExec = kExecKey;
 
 std::string Version(const IniFile& file) { return file.ReadString(kSetting, kVersionKey, "1.0"); }
 
@@ -187,7 +189,7 @@ void LoadMenus(const IniFile& file, ItemTable& items, MenuList& menus, Color tex
   // An item without "Type" joins the menu of the item read before it (the first, menu id 0).
   int previousMenuId = 0;
   for (const IniSection& section : sections) {
-    if (IsReservedExactly(section.Name()) || section.FindView(kExecKey).value_or("").empty() ||
+    if (IsReservedExactly(section.Name()) || section.FindView(kExec).value_or("").empty() ||
         IsMenuHotkeySection(section, menus))
       continue;
     Item item = ReadItem(section, textColor, previousMenuId);

@@ -6,6 +6,7 @@
 #include "model/Item.h"
 #include "model/Settings.h"
 #include "storage/IniFile.h"
+#include "storage/IniWriter.h"
 
 namespace tarnwick {
 
@@ -20,7 +21,7 @@ struct ItemDefaults {
 };
 
 struct ItemKey {
-  const char* name;
+  IniKey name;
   void (*read)(const IniSection& section, const ItemKey& key, const ItemDefaults& defaults,
                Item& item);
   void (*write)(IniWriter& out, const ItemKey& key, const Item& item);
@@ -46,7 +47,7 @@ struct SettingDefaults {
 };
 
 struct SettingKey {
-  const char* name;
+  IniKey name;
   void (*read)(const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
                Settings& settings);
   void (*write)(IniWriter& out, const SettingKey& key, const Settings& settings);

@@ -5,6 +5,7 @@
 #include "model/Names.h"
 #include "storage/ConfigurationKeys.h"
 #include "storage/IniFile.h"
+#include "storage/IniWriter.h"
 #include "storage/TextEncoding.h"
 
 namespace tarnwick {
