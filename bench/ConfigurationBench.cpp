@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -75,15 +76,24 @@ double PeakHeapBytes(Work&& work) {
   return static_cast<double>(g_heapPeak.load() - before);
 }
 
+// What a start does with the file: the session made, then its load. Taking the session apart
+// again is no part of a start and is left out of the time.
 void BM_Load(benchmark::State& state) {
   const int itemCount = static_cast<int>(state.range(0));
   const std::string& bytes = Sample(itemCount);
   for (auto _ : state) {
-    LoadedConfiguration loaded(CodePage());
-    LoadConfiguration(bytes, loaded);
-    benchmark::DoNotOptimize(loaded.table.Count());
+    auto loaded = std::make_unique<LoadedConfiguration>(CodePage());
+    LoadConfiguration(bytes, *loaded);
+    benchmark::DoNotOptimize(loaded->table.Count());
+    state.PauseTiming();
+    loaded.reset();
+    state.ResumeTiming();
   }
   state.SetComplexityN(itemCount);
+  // The cost of one item, so that a regression shows whatever the size.
+  state.counters["per_item"] = benchmark::Counter(
+      static_cast<double>(itemCount),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
   state.counters["peak_heap"] = PeakHeapBytes([&] {

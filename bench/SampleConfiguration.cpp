@@ -117,10 +117,8 @@ std::string SampleConfigurationBytes(int itemCount, const AnsiCodePage& ansi, Sa
   sample.settings.MenuFont.Face = "Segoe UI";
   sample.settings.MenuFont.Size = 9;
   for (size_t m = 0; m < kMenuNames.size(); ++m) {
-    sample.menus.Add(std::string(kMenuNames[m]), static_cast<int>(m));
+    sample.menus.Add(std::string(kMenuNames[m]), static_cast<int>(m), kColumnsPerMenu, 1);
   }
-  sample.table.SetGridSizes(std::vector<int>(kMenuNames.size(), kColumnsPerMenu),
-                            std::vector<int>(kMenuNames.size(), 1));
   for (int i = 0; i < itemCount; ++i) {
     sample.table.AddItem(SampleItem(i, i % static_cast<int>(kMenuNames.size()), extras));
   }

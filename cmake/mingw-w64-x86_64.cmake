@@ -15,8 +15,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Tests run through Wine. The wine64 loader itself avoids the wrapper's "wine32 is missing" notice.
-if(EXISTS /usr/lib/wine/wine64)
+# Tests run through Wine, with the loader scripts/env.sh picks (TARNWICK_WINE). Configured by
+# hand: the wine64 loader itself, which avoids the wrapper's "wine32 is missing" notice.
+if(DEFINED ENV{TARNWICK_WINE} AND NOT "$ENV{TARNWICK_WINE}" STREQUAL "")
+  set(CMAKE_CROSSCOMPILING_EMULATOR $ENV{TARNWICK_WINE})
+elseif(EXISTS /usr/lib/wine/wine64)
   set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 else()
   find_program(TARNWICK_WINE NAMES wine64 wine REQUIRED)

@@ -23,6 +23,8 @@ if(NOT WIN32)
     target_include_directories(tarnwick_tests PRIVATE
       ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(tarnwick_tests PRIVATE tarnwick_core GTest::gtest_main)
+    # The layering test reads the includes of the sources.
+    target_compile_definitions(tarnwick_tests PRIVATE TARNWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(tarnwick_tests DISCOVERY_TIMEOUT 30)
   endif()
   return()

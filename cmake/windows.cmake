@@ -33,8 +33,14 @@ target_link_libraries(Tarnwick PRIVATE tarnwick_win32)
 target_link_options(Tarnwick PRIVATE -municode ${TARNWICK_STATIC_RUNTIME})
 # The release executable carries no symbols: they are most of its size, and nobody debugs it.
 target_link_options(Tarnwick PRIVATE $<$<CONFIG:Release>:-s>)
-# windres finds the icon and the manifest through the include path.
-target_include_directories(Tarnwick PRIVATE ${CMAKE_SOURCE_DIR}/res)
+# No link time stamp, so that two builds of one commit give the same bytes; and a link map
+# (Tarnwick.map) that tells what takes the room.
+target_link_options(Tarnwick PRIVATE -Wl,--no-insert-timestamp
+  -Wl,-Map=${CMAKE_BINARY_DIR}/Tarnwick.map)
+# windres finds the icon, the manifest and the version through the include path.
+configure_file(${CMAKE_SOURCE_DIR}/res/Tarnwick.manifest.in
+  ${CMAKE_BINARY_DIR}/generated/Tarnwick.manifest @ONLY)
+target_include_directories(Tarnwick PRIVATE ${CMAKE_SOURCE_DIR}/res ${CMAKE_BINARY_DIR}/generated)
 # The generator expression keeps multi-config generators from adding a per-config folder.
 set_target_properties(Tarnwick PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY $<1:${CMAKE_BINARY_DIR}>)
@@ -42,7 +48,8 @@ set(TARNWICK_GLYPH_STRIPS ${CMAKE_SOURCE_DIR}/res/glyphs.bmp ${CMAKE_SOURCE_DIR}
   ${CMAKE_SOURCE_DIR}/res/glyphs24.bmp ${CMAKE_SOURCE_DIR}/res/glyphs32.bmp)
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/res/Tarnwick.rc APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_SOURCE_DIR}/res/Tarnwick.ico
-  ${CMAKE_SOURCE_DIR}/res/Tarnwick.manifest
+  ${CMAKE_BINARY_DIR}/generated/Tarnwick.manifest
+  ${CMAKE_BINARY_DIR}/generated/model/Version.h
   ${CMAKE_SOURCE_DIR}/res/Glyphs.rc
   ${TARNWICK_GLYPH_STRIPS})
 # The Win32 tests load the glyph strip from their own executable, as the program does.

@@ -34,13 +34,11 @@ void LoadWithBothLoaders(std::string_view bytes, const AnsiCodePage& ansi) {
   const IniFile file = IniFile::Parse(DecodeTextFile(bytes, ansi));
   Settings settings;
   LoadSettings(file, FontSpec{}, settings);
-  const MenuList menus = ReadMenuList(file);
   for (const bool legacy : {false, true}) {
-    fakes::CountingIcons icons;
-    fakes::AcceptingHotkeys hotkeys;
-    ItemTable table(menus, icons, hotkeys);
+    MenuList menus = ReadMenuList(file);
+    ItemTable table(menus);
     if (legacy) {
-      LoadLegacyMenus(file, table, settings.Text);
+      LoadLegacyMenus(file, table, menus, settings.Text);
     } else {
       LoadMenus(file, table, menus, settings.Text);
     }

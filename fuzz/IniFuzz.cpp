@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "storage/IniFile.h"
+#include "storage/IniWriter.h"
 
 namespace tarnwick {
 namespace {

@@ -20,16 +20,14 @@ set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
-  export CMAKE_GENERATOR=Ninja
-fi
+# shellcheck source=scripts/env.sh
+. scripts/env.sh
 jobs=$(nproc)
 status=0
 
-echo "==> native benchmarks (Release, -O2)"
-if cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-     -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=ON >/dev/null &&
-   cmake --build build/bench --parallel "$jobs" --target tarnwick_bench tarnwick_menu_bench >/dev/null; then
+echo "==> native benchmarks (the bench preset: Release, -O2)"
+if cmake --preset bench >/dev/null &&
+   cmake --build --preset bench --parallel "$jobs" --target tarnwick_bench tarnwick_menu_bench >/dev/null; then
   # shellcheck disable=SC2086
   build/bench/tarnwick_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     ${BENCH_FLAGS:-} || status=1
@@ -46,9 +44,7 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/d
   echo "bench: skipped: mingw-w64 or Wine is not installed"
 elif cmake --preset windows >/dev/null &&
      cmake --build --preset windows --parallel "$jobs" --target tarnwick_profile_bench >/dev/null; then
-  wine=/usr/lib/wine/wine64  # the loader itself skips the wrapper's "wine32 is missing" notice
-  [ -x "$wine" ] || wine=$(command -v wine)
-  scripts/with-wine.sh "$wine" build/windows/tarnwick_profile_bench.exe "$@" || status=1
+  scripts/with-wine.sh "$TARNWICK_WINE" build/windows/tarnwick_profile_bench.exe "$@" || status=1
 else
   echo "bench: tarnwick_profile_bench not built"
   status=1

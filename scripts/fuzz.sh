@@ -2,7 +2,7 @@
 # Usage: scripts/fuzz.sh [SECONDS]
 #
 # Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# in build/fuzz, then runs each for SECONDS (default 30). Inputs that grow coverage collect in
+# (the fuzz preset) in build/fuzz, then runs each for SECONDS (default 30). Inputs that grow coverage collect in
 # build/fuzz/corpus/<target>/, next to the checked-in seeds of fuzz/corpus/ (which are only read),
 # so a later run goes on where the last one stopped. A failing input is written to
 # build/fuzz/artifacts/ and the script exits non-zero; replay it with
@@ -26,13 +26,10 @@ if ! command -v clang++ >/dev/null ||
   exit 1
 fi
 
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
-  export CMAKE_GENERATOR=Ninja
-fi
-cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF \
-  >/dev/null || exit 1
-cmake --build "$build" --parallel "$(nproc)" || exit 1
+# shellcheck source=scripts/env.sh
+. scripts/env.sh
+cmake --preset fuzz >/dev/null || exit 1
+cmake --build --preset fuzz --parallel "$(nproc)" || exit 1
 
 failed=()
 for target in configuration ini language menufile; do

@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ libgtest-dev googletest libbenchmark-dev
   mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth
+  zip unzip  # the package
   fonts-wqy-microhei  # a face with Chinese glyphs, which Wine finds through fontconfig
   clang  # the fuzzing job
   libclang-rt-dev  # libFuzzer and the sanitizer runtimes, only recommended by clang

@@ -21,11 +21,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# shellcheck source=scripts/env.sh
+. scripts/env.sh
 
 if [ "${1:-}" != "--in-wine" ]; then
-  if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
-    export CMAKE_GENERATOR=Ninja
-  fi
   if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
     echo "memory-bench: mingw-w64 or Wine is not installed" >&2
     exit 1
@@ -53,8 +52,7 @@ fi
 shift
 
 # From here on inside the Wine session: DISPLAY, HOME and WINEPREFIX are its own.
-wine=/usr/lib/wine/wine64  # the loader itself skips the wrapper's "wine32 is missing" notice
-[ -x "$wine" ] || wine=$(command -v wine)
+wine=$TARNWICK_WINE
 read -r -a sizes <<<"${MEMORY_BENCH_ITEMS:-0 500 5000 20000}"
 # In the session's private HOME, which scripts/with-wine.sh removes however the run ends.
 work=$(mktemp -d "$HOME/memory-bench.XXXXXX")

@@ -8,9 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 scripts/install-deps.sh
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
-  export CMAKE_GENERATOR=Ninja
-fi
+# shellcheck source=scripts/env.sh
+. scripts/env.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$(nproc)" --target Tarnwick
 
@@ -18,6 +17,4 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "run: no DISPLAY; Tarnwick needs an X display (built: build/windows/Tarnwick.exe)" >&2
   exit 1
 fi
-wine=/usr/lib/wine/wine64  # the loader itself skips the wrapper's "wine32 is missing" notice
-[ -x "$wine" ] || wine=$(command -v wine)
-exec "$wine" build/windows/Tarnwick.exe
+exec "$TARNWICK_WINE" build/windows/Tarnwick.exe

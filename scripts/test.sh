@@ -9,9 +9,8 @@ cd "$root"
 
 scripts/install-deps.sh || exit 1
 
-if [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null; then
-  export CMAKE_GENERATOR=Ninja
-fi
+# shellcheck source=scripts/env.sh
+. scripts/env.sh
 jobs=$(nproc)
 
 failed=()
@@ -54,6 +53,8 @@ if step "windows: configure" cmake --preset windows &&
    step "windows: build" cmake --build --preset windows --parallel "$jobs"; then
   ctest_step "windows: test (Wine)" build/windows/ctest.log \
     scripts/with-wine.sh ctest --preset windows
+  # What a Windows user downloads: the zip builds and holds what it should.
+  step "package" scripts/package.sh --check
 fi
 
 # Bounded fuzzing of the configuration reader (about 30 s a target; fails without clang).

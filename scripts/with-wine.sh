@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Usage: scripts/with-wine.sh COMMAND [ARG...]
 #
+# A COMMAND ending in .exe is a Windows program and is started through Wine's loader, so that
+# `scripts/with-wine.sh build/windows/tarnwick_menu_window_bench.exe` works as written.
 # Runs COMMAND inside a private, throw-away Wine session and returns its exit status:
 #   - its own Xvfb display (1280x800x24; the server picks a free display number),
 #   - its own HOME and WINEPREFIX, the prefix a copy of a template built once per machine and
@@ -26,8 +28,9 @@ fi
 # Bump when the template's settings change, so that stale templates are rebuilt.
 template_revision=1
 
-wine=/usr/lib/wine/wine64  # the loader itself skips the wrapper's "wine32 is missing" notice
-[ -x "$wine" ] || wine=$(command -v wine)
+# shellcheck source=scripts/env.sh
+. "$(dirname "$0")/env.sh"
+wine=$TARNWICK_WINE
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
@@ -139,6 +142,9 @@ prepare_prefix
 # In the background so that a signal to this script reaches the trap at once; the explicit
 # redirection keeps stdin, which a background command would otherwise lose.
 set +e
+case "$1" in
+  *.exe | *.EXE) set -- "$wine" "$@" ;;
+esac
 "$@" <&0 &
 command_pid=$!
 wait "$command_pid"

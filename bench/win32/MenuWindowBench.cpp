@@ -37,6 +37,7 @@
 #include "menuwindow/TTarnwick.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/Win32Icons.h"
+#include "session/ItemImages.h"
 #include "session/SharedIcons.h"
 #include "storage/Configuration.h"
 #include "storage/IniFile.h"
@@ -91,12 +92,23 @@ struct LoadResult {
   size_t privateBytes;
 };
 
+// Gives each item its image as the session does, through the icons given.
+class ImagesOnly final : public ItemTableListener {
+ public:
+  explicit ImagesOnly(Icons& icons) : m_icons(icons) {}
+  void ItemAdded(Item& item) override { item.ImageIndex = ImageIndexOf(item, m_icons); }
+  void ItemRemoved(const Item&) override {}
+
+ private:
+  Icons& m_icons;
+};
+
 LoadResult LoadItems(const IniFile& file, bool shared) {
   Win32Icons icons;
   SharedIcons sharedIcons(icons);
-  fakes::AcceptingHotkeys hotkeys;
-  const MenuList menus = ReadMenuList(file);
-  ItemTable table(menus, shared ? static_cast<Icons&>(sharedIcons) : icons, hotkeys);
+  ImagesOnly images(shared ? static_cast<Icons&>(sharedIcons) : icons);
+  MenuList menus = ReadMenuList(file);
+  ItemTable table(menus, &images);
   const size_t before = PrivateBytes();
   const Clock::time_point start = Clock::now();
   LoadMenus(file, table, menus, 0xFFFFFF);

@@ -84,16 +84,14 @@ bool IsReservedExactly(const std::string& name) {
   return false;
 }
 
-std::vector<int> ProfileGridSizes(ProfileReader& ini, const char* section, const char* settingKey,
-                                  const MenuList& menus) {
+void ProfileGridSizes(ProfileReader& ini, const char* section, const char* settingKey,
+                      MenuList& menus, int Menu::*size) {
   const std::vector<std::string> keys = ini.KeyNames(section);
   const int fallback = ini.ReadInt("Setting", settingKey, 1);
-  std::vector<int> sizes;
-  for (const std::string& name : menus.MenuNames) {
-    const bool listed = std::find(keys.begin(), keys.end(), name) != keys.end();
-    sizes.push_back(std::max(listed ? ini.ReadInt(section, name, 1) : fallback, 1));
+  for (Menu& menu : menus) {
+    const bool listed = std::find(keys.begin(), keys.end(), menu.Name) != keys.end();
+    menu.*size = std::max(listed ? ini.ReadInt(section, menu.Name, 1) : fallback, 1);
   }
-  return sizes;
 }
 
 // The same reads as LoadSettings, ReadMenuList and LoadMenus, for a current-layout file.
@@ -130,8 +128,9 @@ void ProfileLoad(ProfileReader& ini, LoadedConfiguration& loaded) {
   if (loaded.menus.Count() == 0) loaded.menus.Add(kDefaultMenuName, 0);
 
   ItemTable& items = loaded.table;
-  items.SetGridSizes(ProfileGridSizes(ini, "Menu Column", "Column", loaded.menus),
-                     ProfileGridSizes(ini, "Menu Row", "Row", loaded.menus));
+  ProfileGridSizes(ini, "Menu Column", "Column", loaded.menus, &Menu::Columns);
+  ProfileGridSizes(ini, "Menu Row", "Row", loaded.menus, &Menu::Rows);
+  int previousMenuId = 0;
   for (const std::string& section : ini.SectionNames()) {
     if (IsReservedExactly(section)) continue;
     Item item;
@@ -150,7 +149,8 @@ void ProfileLoad(ProfileReader& ini, LoadedConfiguration& loaded) {
         static_cast<Color>(ini.ReadInt(section, "Color", static_cast<int32_t>(s.Text)));
     item.Column = ini.ReadInt(section, "Column", 0);
     item.Row = ini.ReadInt(section, "Row", 0);
-    item.MenuId = ini.ReadInt(section, "Type", items.CurrentMenuId());
+    item.MenuId = ini.ReadInt(section, "Type", previousMenuId);
+    previousMenuId = item.MenuId;
     items.AddItem(std::move(item));
   }
 }

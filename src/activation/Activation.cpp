@@ -1,7 +1,5 @@
 #include "activation/Activation.h"
 
-#include "activation/TriggerMonitor.h"
-
 namespace tarnwick {
 
 void Activation::Attach(Window& trayWindow, MenuWindowControl& menu,
@@ -50,11 +48,15 @@ void Activation::Tick() {
   if (actions.raiseMenu) m_menu->RaiseToTop();
   if (actions.hideMenu) m_menu->HideMenu();
   if (actions.hideContextMenu) m_contextMenu->Hide();
-  if (actions.showTrigger >= 0 && actions.showAtOnce) {
-    m_menu->ShowMenuNow(in.cursor.x, in.cursor.y, actions.showTrigger);
-  } else if (actions.showTrigger >= 0) {
-    m_menu->ShowMenuAt(in.cursor.x, in.cursor.y, actions.showTrigger);
-  }
+  if (actions.showTrigger >= 0) ShowTriggerMenu(in.cursor, actions.showTrigger, actions.showAtOnce);
+}
+
+void Activation::ShowTriggerMenu(Point at, int trigger, bool rested) {
+  // A trigger with a rest time of its own has waited for it: no "Sensitive" count on top.
+  if (!rested && !m_session.Flags().PopupsDisabled && !m_dwell.Hit(m_session.Options().Sensitive))
+    return;
+  m_dwell.Reset();
+  m_menu->ShowMenuAt(at.x, at.y, trigger);
 }
 
 void Activation::Disable() {
@@ -96,8 +98,10 @@ void Activation::RetryTrayIcon() {
 
 void Activation::RestoreLockedMenu() {
   // A locked menu was hidden when activation went off; it comes back where it was.
-  if (m_session.Flags().MenuLocked)
+  if (m_session.Flags().MenuLocked) {
+    m_dwell.Reset();
     m_menu->ShowMenuAt(m_menu->Anchor().x, m_menu->Anchor().y, kNoTrigger);
+  }
 }
 
 void Activation::StopTrayRetry() {
@@ -113,11 +117,11 @@ void Activation::TrayClick(MouseButton button) {
       Enable();
       RestoreLockedMenu();
     } else if (options.TriggerEnabled[kTriggerTrayLeftClick]) {
-      m_menu->ShowMenuAt(cursor.x, cursor.y, kTriggerTrayLeftClick);
+      ShowTriggerMenu(cursor, kTriggerTrayLeftClick);
     }
   } else if (button == MouseButton::Right && options.TrayMenu &&
              options.TriggerEnabled[kTriggerTrayRightClick]) {
-    m_menu->ShowMenuAt(cursor.x, cursor.y, kTriggerTrayRightClick);
+    ShowTriggerMenu(cursor, kTriggerTrayRightClick);
   }
 }
 

@@ -14,7 +14,7 @@ inline constexpr int kTrayRetries = 30;
 
 // How the menus are reached: the timer that watches the screen's corners and edges, and the
 // tray icon that stands in for them while activation is off.
-class Activation {
+class Activation final : public TrayTimerEvents {
  public:
   Activation(Platform& platform, Session& session) : m_platform(platform), m_session(session) {}
 
@@ -22,17 +22,15 @@ class Activation {
   void Attach(Window& trayWindow, MenuWindowControl& menu, ContextMenuControl& contextMenu);
   // The 100 ms timer that watches the screen's corners and edges; runs until the end.
   void StartTriggerMonitor();
-  void Timer(int timerId);
+  void Timer(int timerId) override;
   // One tick of the trigger monitor.
   void Tick();
 
   void Disable();
   void Enable();
-  void TrayClick(MouseButton button);
-  // The task bar came back (Explorer restarted): a shown icon must be added again.
-  void TaskbarCreated();
-  // At the end: the icon does not outlive the program.
-  void RemoveTrayIcon();
+  void TrayClick(MouseButton button) override;
+  void TaskbarCreated() override;
+  void RemoveTrayIcon() override;
 
  private:
   // Shows the icon of the disabled state. Right after log-on the task bar may not be up yet
@@ -43,6 +41,10 @@ class Activation {
   void RetryTrayIcon();
   void StopTrayRetry();
   void RestoreLockedMenu();
+  // Shows a trigger's menu once the dwell allows it: hits count while activation is on (the
+  // tray icon's clicks, while it is off, show at once).
+  // rested: the cursor stayed on the trigger as long as its rest time asks.
+  void ShowTriggerMenu(Point at, int trigger, bool rested = false);
 
   Platform& m_platform;
   Session& m_session;
@@ -51,6 +53,7 @@ class Activation {
   ContextMenuControl* m_contextMenu = nullptr;
   int m_trayRetriesLeft = 0;  // while the shell refuses the icon
   TriggerRest m_rest;         // the cursor's rest on a corner or edge, from tick to tick
+  Dwell m_dwell;
 };
 
 }  // namespace tarnwick

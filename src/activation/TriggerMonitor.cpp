@@ -126,4 +126,26 @@ TickActions DecideTick(const TickInput& in) {
   return out;
 }
 
+namespace {
+
+constexpr int kDwellHitsLow = 6;
+constexpr int kDwellHitsMedium = 3;
+
+int DwellHitsFor(int sensitive) {
+  switch (sensitive) {
+    case 0: return kDwellHitsLow;
+    case 1: return kDwellHitsMedium;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool Dwell::Hit(int sensitive) {
+  ++m_hits;
+  if (m_hits < DwellHitsFor(sensitive)) return false;
+  m_hits = 0;
+  return true;
+}
+
 }  // namespace tarnwick

@@ -69,6 +69,21 @@ struct TickActions {
 // The guards are asked only when a trigger would pop up.
 TickActions DecideTick(const TickInput& input);
 
+// The "Sensitive" dwell: a trigger pops its menu up only at the hit that completes the count
+// (0 low: 6 hits, 1 medium: 3, else at once). Hits add up until a menu shows, whichever way
+// it shows.
+class Dwell {
+ public:
+  // One more hit; true when the menu is to show, and the count starts again.
+  bool Hit(int sensitive);
+  // A menu showed another way.
+  void Reset() { m_hits = 0; }
+  int Hits() const { return m_hits; }
+
+ private:
+  int m_hits = 0;
+};
+
 // The outer sides of the desktop a point lies on: the last column or row of its monitor with
 // no monitor beyond it. Where the cursor passes on to a neighbouring monitor there is no side.
 struct DesktopSides {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/ItemTable.h"
 #include "platform/Hotkeys.h"
 #include "platform/Window.h"
 

@@ -30,6 +30,7 @@ Application::~Application() {
   m_addSpecial.reset();
   m_contextMenu.reset();
   m_hotkeys.SetWindow(nullptr);
+  m_session.SetAddedItemObserver(nullptr);
   m_menuWindow.reset();
   m_options.reset();
 }
@@ -41,6 +42,7 @@ void Application::Start() {
   m_menuWindow->FormCreate();
   // Item hotkeys arrive at the menu window, so the items load once it exists.
   m_hotkeys.SetWindow(&m_menuWindow->FormWindow());
+  m_session.SetAddedItemObserver(m_menuWindow.get());
   m_session.Load(m_options->WindowFont());
   m_options->SettingsLoaded();
   m_options->AttachMenuWindow(*m_menuWindow);
@@ -73,6 +75,7 @@ void Application::ConfigurationFolderChanged() {
 
 void Application::Reloaded() {
   m_contextMenu->Hide();
+  m_menuWindow->KeepShownMenu();
   m_options->SettingsReloaded();
   m_menuWindow->ApplyDisplaySettings();
   m_menuWindow->RefreshIfVisible();

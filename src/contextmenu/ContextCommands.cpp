@@ -129,8 +129,9 @@ void ContextCommands::OpenAddSpecial(const CommandTarget& target) {
 }
 
 void ContextCommands::AddColumn(const CommandTarget& target) {
-  if (!m_session.Menus().HasMenu(target.menuId)) return;
-  ++m_session.Table().ColumnsOf(target.menuId);
+  Menu* menu = m_session.Menus().Find(target.menuId);
+  if (menu == nullptr) return;
+  ++menu->Columns;
   m_menu.RefreshIfVisible();
 }
 
@@ -146,9 +147,9 @@ void ContextCommands::RemoveRow(const CommandTarget& target) {
   const int row = target.cell.row;
   if (row < 0 || !Confirmed(TextKey::Warning6)) return;
   // Checked after the box: the menu may have changed while it was up.
-  ItemTable& table = m_session.Table();
-  if (!m_session.Menus().HasMenu(target.menuId) || table.RowsOf(target.menuId) < 2) return;
-  tarnwick::RemoveRow(table, target.menuId, row);
+  Menu* menu = m_session.Menus().Find(target.menuId);
+  if (menu == nullptr || menu->Rows < 2) return;
+  tarnwick::RemoveRow(m_session.Table(), *menu, row);
   EditorCell edited = m_editor.EditedCell();
   if (edited.menuId == target.menuId && edited.row >= row) {
     edited.row = 0;
@@ -160,9 +161,9 @@ void ContextCommands::RemoveRow(const CommandTarget& target) {
 void ContextCommands::RemoveColumn(const CommandTarget& target) {
   const int column = target.cell.column;
   if (column < 0 || !Confirmed(TextKey::Warning7)) return;
-  ItemTable& table = m_session.Table();
-  if (!m_session.Menus().HasMenu(target.menuId) || table.ColumnsOf(target.menuId) < 2) return;
-  tarnwick::RemoveColumn(table, target.menuId, column);
+  Menu* menu = m_session.Menus().Find(target.menuId);
+  if (menu == nullptr || menu->Columns < 2) return;
+  tarnwick::RemoveColumn(m_session.Table(), *menu, column);
   EditorCell edited = m_editor.EditedCell();
   if (edited.menuId == target.menuId && edited.column >= column) {
     edited.column = 0;

@@ -69,7 +69,7 @@ int ContextEntryAt(Point client, Size window) {
 }
 
 void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index,
-                       bool hot, const ContextColors& colors) {
+                       bool hot, const Palette& colors) {
   const Point corner{0, EntryTop(index)};
   if (entry.caption == kBarCaption) {
     for (const auto& [part, color] :
@@ -86,7 +86,7 @@ void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, s
 }
 
 void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,
-                      int hotEntry, const ContextColors& colors, const FontSpec& font) {
+                      int hotEntry, const Palette& colors, const FontSpec& font) {
   const Rect client{0, 0, window.width, window.height};
   canvas.FillRect(client, colors.background);
   DrawRaisedFrame(canvas, client);

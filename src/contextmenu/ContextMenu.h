@@ -67,19 +67,12 @@ Rect ContextEntryRect(size_t index, Size window);
 // The entry under a client point: -1 on the frame.
 int ContextEntryAt(Point client, Size window);
 
-struct ContextColors {
-  Color background;
-  Color text;
-  Color highlight;
-  Color highlightText;
-};
-
 // The whole window: background, raised frame, every entry (the hot one highlighted).
 void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,
-                      int hotEntry, const ContextColors& colors, const FontSpec& font);
+                      int hotEntry, const Palette& colors, const FontSpec& font);
 // One entry, for the hover: highlighted or not.
 void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index,
-                       bool hot, const ContextColors& colors);
+                       bool hot, const Palette& colors);
 
 // The hover of the open context menu, entry by entry.
 class ContextHover {

@@ -22,10 +22,7 @@ Size TAMenu::WindowSize() const {
   return {bounds.Width(), bounds.Height()};
 }
 
-ContextColors TAMenu::Colors() const {
-  const Settings& options = m_session.Options();
-  return {options.Background, options.Text, options.Highlight, options.HighlightText};
-}
+Palette TAMenu::Colors() const { return PaletteOf(m_session.Options()); }
 
 void TAMenu::FormCreate() {
   WindowSpec spec;
@@ -39,7 +36,6 @@ void TAMenu::FormCreate() {
 
 void TAMenu::Open(Point screen) {
   const Rect menuBounds = m_menu.Bounds();
-  const ItemTable& table = m_session.Table();
   // The menu's own monitor, for the room rules and the placement alike: on a monitor left of
   // a taller primary, the primary's bottom edge would put entries off-screen.
   const Rect area = m_menu.MonitorArea();
@@ -47,9 +43,13 @@ void TAMenu::Open(Point screen) {
   state.screen = {area.Width(), area.Height()};
   state.menuWindow = {menuBounds.Width(), menuBounds.Height()};
   state.hot = m_menu.HotCell();
-  const size_t position = m_session.Menus().MenuPositionOfId(table.CurrentMenuId());
-  state.rows = position < table.MenuRows().size() ? table.MenuRows()[position] : 1;
-  state.columns = position < table.MenuColumns().size() ? table.MenuColumns()[position] : 1;
+  const MenuList& menus = m_session.Menus();
+  const Menu* shown = menus.Find(m_menu.CurrentMenuId());
+  // A menu id that no menu has (a trigger of a hand-edited file) shows in the first menu's
+  // grid, and its commands count that grid's rows and columns, as such files rely on.
+  if (shown == nullptr && !menus.Empty()) shown = &menus.At(0);
+  state.rows = shown != nullptr ? shown->Rows : 1;
+  state.columns = shown != nullptr ? shown->Columns : 1;
   state.locked = m_session.Flags().MenuLocked;
   state.popupsDisabled = m_session.Flags().PopupsDisabled;
   m_entries = ContextCommands::Entries(state, m_session.Texts());
@@ -82,7 +82,7 @@ void TAMenu::FormMouseMove(Point point) {
   if (size.width <= 1 && size.height <= 1) return;
   const std::optional<ContextHover::Change> change = m_hover.Move(point, size, m_entries);
   if (!change) return;
-  const ContextColors colors = Colors();
+  const Palette colors = Colors();
   m_window->Draw([&](Canvas& canvas) {
     canvas.SetFont(m_session.Texts().Font);
     if (change->previous >= 0) {
@@ -102,7 +102,7 @@ void TAMenu::FormClick() {
   const int hot = m_hover.HotEntry();
   if (hot < 0 || hot >= static_cast<int>(m_entries.size()) || m_entries[hot].IsBar()) return;
   const ContextCommand command = *m_entries[hot].command;
-  const CommandTarget target{m_menu.HotCell(), m_session.Table().CurrentMenuId()};
+  const CommandTarget target{m_menu.HotCell(), m_menu.CurrentMenuId()};
   Hide();
   m_commands.Run(command, target);
 }

@@ -38,7 +38,7 @@ class TAMenu final : public WindowEvents, public ContextMenuControl {
  private:
   Rect RestingBounds() const;
   Size WindowSize() const;
-  ContextColors Colors() const;
+  Palette Colors() const;
   // The command of the hot entry, on the cell and menu of this moment.
   void FormClick();
 

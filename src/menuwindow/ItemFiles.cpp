@@ -6,7 +6,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr const char* kDefaultIcon = "Default Icon";
+constexpr const char* kDefaultIcon = KeywordText(ItemKeyword::DefaultIcon);
 
 size_t NameStart(std::string_view path) {
   const size_t separator = path.find_last_of("\\/");

@@ -6,20 +6,13 @@
 
 namespace tarnwick {
 
-struct MenuColors {
-  Color background = kDefaultBackground;
-  Color text = kDefaultText;
-  Color highlight = kDefaultHighlight;
-  Color highlightText = kDefaultHighlightText;
-};
-
 // Everything a paint of the current menu reads.
 struct MenuView {
   const ItemTable& table;
   const MenuGrid& grid;
   int menuId;
   Size client;
-  MenuColors colors;
+  Palette colors;
   FontSpec font;
   bool hideDupNo;
   int imageCount;  // pictures in the shared image list

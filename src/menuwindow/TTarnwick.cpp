@@ -7,22 +7,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// Trigger hits a menu waits for, by "Sensitive": 0 low, 1 medium, else at once.
-constexpr int kDwellHitsLow = 6;
-constexpr int kDwellHitsMedium = 3;
-
-int DwellHitsFor(int sensitive) {
-  switch (sensitive) {
-    case 0: return kDwellHitsLow;
-    case 1: return kDwellHitsMedium;
-    default: return 0;
-  }
-}
-
-}  // namespace
-
 TTarnwick::TTarnwick(Platform& platform, Session& session, ApplicationControl& application)
     : m_platform(platform),
       m_session(session),
@@ -54,22 +38,44 @@ void TTarnwick::ShowResting() {
 void TTarnwick::ApplyDisplaySettings() {
   const Settings& settings = m_session.Options();
   m_menuFont = settings.MenuFont;
-  m_colors = {settings.Background, settings.Text, settings.Highlight, settings.HighlightText};
+  m_colors = PaletteOf(settings);
 }
 
 // ---- Layout and placement ----
 
-void TTarnwick::ComputeColumnWidths() {
-  const int menuId = m_table.CurrentMenuId();
-  const int columns = std::max(m_table.ColumnsOf(menuId), 1);
-  m_grid.columnWidths =
-      tarnwick::ComputeColumnWidths(m_table, menuId, columns, m_platform.measure, m_menuFont);
-  m_grid.rows = std::max(m_table.RowsOf(menuId), 1);
+const Menu* TTarnwick::ShownMenu() const {
+  const MenuList& menus = m_session.Menus();
+  if (const Menu* menu = menus.Find(m_currentMenuId)) return menu;
+  // A trigger of a hand-edited file may open a menu id that no menu has: it has always shown
+  // that id's items in the first menu's grid, and such files rely on it.
+  return menus.Empty() ? nullptr : &menus.At(0);
 }
 
-Cell TTarnwick::HotCell() const { return m_table.HotCell(); }
+void TTarnwick::ComputeColumnWidths() {
+  const Menu* menu = ShownMenu();
+  const int columns = menu != nullptr ? std::max(menu->Columns, 1) : 1;
+  m_grid.columnWidths = tarnwick::ComputeColumnWidths(m_table, m_currentMenuId, columns,
+                                                      m_platform.measure, m_menuFont);
+  m_grid.rows = menu != nullptr ? std::max(menu->Rows, 1) : 1;
+}
 
-void TTarnwick::SetHotCell(Cell cell) { m_table.SetHotCell(cell); }
+void TTarnwick::ItemAdded(const Item& item) {
+  m_currentMenuId = item.MenuId;
+  m_hotCell = {item.Column, item.Row};
+}
+
+void TTarnwick::MenuRemoved(int removedId, int firstId) {
+  if (m_currentMenuId != removedId) return;
+  m_currentMenuId = firstId;
+  SetHotCell({});
+  HideMenu();
+}
+
+void TTarnwick::KeepShownMenu() {
+  const MenuList& menus = m_session.Menus();
+  if (!menus.HasMenu(m_currentMenuId) && !menus.Empty()) m_currentMenuId = menus.At(0).Id;
+  SetHotCell({});
+}
 
 void TTarnwick::ResetMouseState() {
   SetHotCell({});
@@ -77,26 +83,12 @@ void TTarnwick::ResetMouseState() {
 }
 
 void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
-  RuntimeFlags& flags = m_session.Flags();
-  // Only trigger hits wait for the dwell count: a re-placing call after an edit must always
-  // re-size the window, or the new columns would be drawn outside it.
-  if (trigger >= 0 && !flags.PopupsDisabled) {
-    ++flags.DwellCount;
-    if (flags.DwellCount < DwellHitsFor(m_session.Options().Sensitive)) return;
-  }
-  Place(x, y, trigger);
-}
-
-void TTarnwick::ShowMenuNow(int x, int y, int trigger) { Place(x, y, trigger); }
-
-void TTarnwick::Place(int x, int y, int trigger) {
   const Settings& options = m_session.Options();
-  m_session.Flags().DwellCount = 0;
   m_menuShowing = true;
   ResetMouseState();
 
   if (trigger >= 0 && trigger < kTriggerCount) {
-    m_table.SetCurrentMenu(options.TriggerMenuIds[static_cast<size_t>(trigger)]);
+    m_currentMenuId = options.TriggerMenuIds[static_cast<size_t>(trigger)];
     m_activeTrigger = trigger;
     m_anchor = {x, y};
     // A corner or the tray leaves the keyboard with the window the user works in.
@@ -115,11 +107,11 @@ void TTarnwick::ShowMenuWithKeyboard(int menuId) {
   const Point cursor = m_platform.screen.CursorPos();
   // A menu already open (from its corner) stays where it is and only takes the keyboard, so
   // that the cell under the cursor can be the first highlighted.
-  if (!IsMenuVisible() || m_table.CurrentMenuId() != menuId) {
-    m_table.SetCurrentMenu(menuId);
+  if (!IsMenuVisible() || m_currentMenuId != menuId) {
+    m_currentMenuId = menuId;
     m_activeTrigger = kNoTrigger;
     m_anchor = cursor;
-    Place(m_anchor.x, m_anchor.y, kNoTrigger);
+    ShowMenuAt(m_anchor.x, m_anchor.y, kNoTrigger);
   }
   m_keyboard = true;
   m_keyboardCursor = cursor;
@@ -164,9 +156,14 @@ void TTarnwick::HideMenu() {
 
 MenuView TTarnwick::View() const {
   const Rect bounds = m_window->Bounds();
-  return MenuView{
-      m_table,  m_grid,     m_table.CurrentMenuId(),       {bounds.Width(), bounds.Height()},
-      m_colors, m_menuFont, m_session.Options().HideDupNo, m_platform.icons.ImageCount()};
+  return MenuView{m_table,
+                  m_grid,
+                  m_currentMenuId,
+                  {bounds.Width(), bounds.Height()},
+                  m_colors,
+                  m_menuFont,
+                  m_session.Options().HideDupNo,
+                  m_platform.icons.ImageCount()};
 }
 
 void TTarnwick::FormPaint(Canvas& canvas) {
@@ -240,13 +237,13 @@ void TTarnwick::FormMouseUp(MouseButton button, Point point) {
 
   if (!release.dragged) {
     if (button != MouseButton::Left) return;
-    const int position = m_table.FindItemAt(hot.column, hot.row, m_table.CurrentMenuId());
+    const int position = m_table.FindItemAt(hot.column, hot.row, m_currentMenuId);
     if (position >= 0) LaunchItem(static_cast<size_t>(position));
     if (m_session.Options().Tarnwik) HideMenu();
     return;
   }
   if (m_grid.Contains(release.source) && m_grid.Contains(hot)) {
-    DragCell(m_table, m_table.CurrentMenuId(), release.source, hot);
+    DragCell(m_table, m_currentMenuId, release.source, hot);
   }
   RefreshIfVisible();
 }
@@ -286,7 +283,7 @@ void TTarnwick::FormDropFiles(Point point, bool inClient, const std::vector<std:
   const Cell hot = HotCell();
   const int column = std::max(hot.column, 0);
   const int row = std::max(hot.row, 0);
-  const int menuId = m_table.CurrentMenuId();
+  const int menuId = m_currentMenuId;
   for (const std::string& file : files) AddItemFromFile(file, column, row, menuId);
   RefreshIfVisible();
 }
@@ -304,7 +301,7 @@ void TTarnwick::FormHotkey(int hotkeyId) {
 // ---- Keyboard ----
 
 KeyboardGrid TTarnwick::Keyboard() const {
-  return KeyboardGridOf(m_table, m_table.CurrentMenuId(), m_grid.Columns(), m_grid.rows,
+  return KeyboardGridOf(m_table, m_currentMenuId, m_grid.Columns(), m_grid.rows,
                         m_session.Options().HideDupNo);
 }
 
@@ -329,7 +326,7 @@ void TTarnwick::FormKeyDown(int key) {
     case kKeyEnter: {
       const Cell hot = HotCell();
       if (!hot.IsValid()) return;
-      const int position = m_table.FindItemAt(hot.column, hot.row, m_table.CurrentMenuId());
+      const int position = m_table.FindItemAt(hot.column, hot.row, m_currentMenuId);
       // As a click: the launch, then the hide when "Tarnwik" is on.
       if (position >= 0) LaunchItem(static_cast<size_t>(position));
       if (m_session.Options().Tarnwik && m_keyboard) HideMenu();
@@ -360,7 +357,7 @@ bool TTarnwick::FormAccessibleParts(AccessibleParts& parts) {
   for (int column = 0; column < m_grid.Columns(); ++column) {
     for (int row = 0; row < m_grid.rows; ++row) {
       AccessiblePart part;
-      const int position = m_table.FindItemAt(column, row, m_table.CurrentMenuId());
+      const int position = m_table.FindItemAt(column, row, m_currentMenuId);
       if (position >= 0) {
         const Item& item = m_table.At(static_cast<size_t>(position));
         part.name = KindOf(item.ProgramFile) == ItemKind::Separator

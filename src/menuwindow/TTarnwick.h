@@ -17,7 +17,7 @@ namespace tarnwick {
 
 // The menu window: a borderless, always-on-top window that pops the menus of the session's
 // item table up. While no menu shows it is hidden and collapsed to the bottom-right pixel.
-class TTarnwick final : public WindowEvents, public MenuWindowControl {
+class TTarnwick final : public WindowEvents, public MenuWindowControl, public AddedItemObserver {
  public:
   static constexpr int RowHeight = kRowHeight;
 
@@ -36,7 +36,6 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   int WidthAfterColumn(int column) const { return m_grid.WidthAfterColumn(column); }
 
   void ShowMenuAt(int x, int y, int trigger) override;
-  void ShowMenuNow(int x, int y, int trigger) override;
   // A menu hotkey: the menu pops up at the cursor, placed as a tray click places it, and
   // takes the keyboard (arrows, Enter, Esc, letters).
   void ShowMenuWithKeyboard(int menuId);
@@ -51,7 +50,15 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   Point Anchor() const override { return m_anchor; }
   Rect Bounds() const override { return m_window->Bounds(); }
   Rect MonitorArea() const override { return PlacementArea(m_anchor); }
-  Cell HotCell() const override;
+  int CurrentMenuId() const override { return m_currentMenuId; }
+  Cell HotCell() const override { return m_hotCell; }
+  void MenuRemoved(int removedId, int firstId) override;
+  // After the configuration was read again: the menu shown stays when it is still there, else
+  // the first menu is the current one; the hot cell may name another item now.
+  void KeepShownMenu();
+  // Every item added, wherever from, leaves the current menu and the hot cell on it, so that a
+  // following refresh shows the menu of the last item added.
+  void ItemAdded(const Item& item) override;
   void RaiseToTop() override { m_window->RaiseToTop(); }
 
   // The window the user worked in when the menu appeared (or a hotkey was pressed).
@@ -82,10 +89,9 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   MenuView View() const;
   void ComputeColumnWidths();
   void ResetMouseState();
-  void SetHotCell(Cell cell);
-  // Places the current menu at the anchor and shows it (the body of ShowMenuAt after the
-  // dwell count).
-  void Place(int x, int y, int trigger);
+  void SetHotCell(Cell cell) { m_hotCell = cell; }
+  // The menu shown: the current menu, or the first one for an id no menu has.
+  const Menu* ShownMenu() const;
   // Moves the highlight to a cell from the keyboard, redrawing the two cells, and tells
   // accessibility clients.
   void MoveHighlight(Cell cell);
@@ -103,9 +109,11 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl {
   MenuGrid m_grid;
 
   // Applied copies of the display colours and the menu font.
-  MenuColors m_colors;
+  Palette m_colors;
   FontSpec m_menuFont;
 
+  int m_currentMenuId = 0;
+  Cell m_hotCell;
   bool m_menuShowing = false;
   bool m_keyboard = false;
   // Where the cursor was when the keyboard came, until the mouse moves.

@@ -47,4 +47,12 @@ inline constexpr Color kDefaultText = 0xFFFFFF;
 inline constexpr Color kDefaultHighlight = 0x800000;
 inline constexpr Color kDefaultHighlightText = 0x00FFFF;
 
+// The four colours a menu and the windows in its colours are drawn in.
+struct Palette {
+  Color background = kDefaultBackground;
+  Color text = kDefaultText;
+  Color highlight = kDefaultHighlight;
+  Color highlightText = kDefaultHighlightText;
+};
+
 }  // namespace tarnwick

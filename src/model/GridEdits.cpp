@@ -50,6 +50,8 @@ void DragCell(ItemTable& table, int menuId, Cell source, Cell target) {
   }
 }
 
+namespace {
+
 // Removes every item of the menu in that row (column), also one past the grid's other count
 // (a hand-edited file), which the gap's closing would otherwise move onto another item.
 void RemoveLine(ItemTable& table, int menuId, Axis axis, int line) {
@@ -69,26 +71,25 @@ int Highest(const ItemTable& table, int menuId, Axis axis) {
   return highest;
 }
 
-void RemoveRow(ItemTable& table, int menuId, int row) {
-  RemoveLine(table, menuId, Axis::Rows, row);
-  CloseGap(table, menuId, Axis::Rows, row);
-  int& rows = table.RowsOf(menuId);
-  rows = std::max({rows - 1, Highest(table, menuId, Axis::Rows) + 1, 1});
+}  // namespace
+
+void RemoveRow(ItemTable& table, Menu& menu, int row) {
+  RemoveLine(table, menu.Id, Axis::Rows, row);
+  CloseGap(table, menu.Id, Axis::Rows, row);
+  menu.Rows = std::max({menu.Rows - 1, Highest(table, menu.Id, Axis::Rows) + 1, 1});
 }
 
-void RemoveColumn(ItemTable& table, int menuId, int column) {
-  RemoveLine(table, menuId, Axis::Columns, column);
-  CloseGap(table, menuId, Axis::Columns, column);
-  int& columns = table.ColumnsOf(menuId);
-  columns = std::max({columns - 1, Highest(table, menuId, Axis::Columns) + 1, 1});
+void RemoveColumn(ItemTable& table, Menu& menu, int column) {
+  RemoveLine(table, menu.Id, Axis::Columns, column);
+  CloseGap(table, menu.Id, Axis::Columns, column);
+  menu.Columns = std::max({menu.Columns - 1, Highest(table, menu.Id, Axis::Columns) + 1, 1});
 }
 
-void FitGridToItems(ItemTable& table, const MenuList& menus, int menuId) {
-  if (!menus.HasMenu(menuId)) return;
-  int& columns = table.ColumnsOf(menuId);
-  columns = std::max({columns, Highest(table, menuId, Axis::Columns) + 1, 1});
-  int& rows = table.RowsOf(menuId);
-  rows = std::max({rows, Highest(table, menuId, Axis::Rows) + 1, 1});
+void FitGridToItems(const ItemTable& table, MenuList& menus, int menuId) {
+  Menu* menu = menus.Find(menuId);
+  if (menu == nullptr) return;
+  menu->Columns = std::max({menu->Columns, Highest(table, menuId, Axis::Columns) + 1, 1});
+  menu->Rows = std::max({menu->Rows, Highest(table, menuId, Axis::Rows) + 1, 1});
 }
 
 }  // namespace tarnwick

@@ -16,12 +16,12 @@ void DragCell(ItemTable& table, int menuId, Cell source, Cell target);
 // Removes every item of a row (of a column) and moves the rows above it down (the columns
 // left of it to the right) by one. The menu loses that row (column), but keeps every item in
 // reach (see FitGridToItems).
-void RemoveRow(ItemTable& table, int menuId, int row);
-void RemoveColumn(ItemTable& table, int menuId, int column);
+void RemoveRow(ItemTable& table, Menu& menu, int row);
+void RemoveColumn(ItemTable& table, Menu& menu, int column);
 
 // Raises the menu's column and row counts to the highest column and row its items use plus
 // one, and to at least 1: a count below them would put items out of reach, and a later removal
 // of a column or row could move two items into one cell. Nothing for an id that names no menu.
-void FitGridToItems(ItemTable& table, const MenuList& menus, int menuId);
+void FitGridToItems(const ItemTable& table, MenuList& menus, int menuId);
 
 }  // namespace tarnwick

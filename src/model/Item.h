@@ -28,7 +28,8 @@ struct Item {
   Color ItemColor = kDefaultText;
   int MenuId = 0;
   // The system took the hotkey when the item was added; false when another program or an
-  // earlier item holds the combination. Worked out by AddItem, never stored.
+  // earlier item holds the combination. Worked out by the session as the item is added, never
+  // stored.
   bool HotkeyRegistered = false;
 };
 
@@ -42,6 +43,28 @@ enum class ItemKind {
 };
 
 ItemKind KindOf(std::string_view programFile);
+
+// The words that make an item special, as new items are given them: "Default Icon" in
+// IconLocation, the others in ProgramFile. They are compared only through KindOf and the
+// functions below, each with its own rule of case.
+enum class ItemKeyword { DefaultIcon, Empty, Exit, Send, Separator };
+constexpr const char* KeywordText(ItemKeyword keyword) {
+  switch (keyword) {
+    case ItemKeyword::DefaultIcon: return "Default Icon";
+    case ItemKeyword::Empty: return "Empty";
+    case ItemKeyword::Exit: return "Exit";
+    case ItemKeyword::Send: return "Send";
+    case ItemKeyword::Separator: return "Separator";
+  }
+  return "";
+}
+// "Default Icon" in any case: the icon of the program file's association.
+bool IsDefaultIcon(std::string_view iconLocation);
+// Only the exact spelling "Exit" shows the built-in exit picture and has no file to browse
+// from; any other spelling of an exit item shows the association's icon.
+bool IsExactExit(std::string_view programFile);
+// "Empty" typed in any case over a free cell: still the free cell, nothing to store.
+bool IsFreeCellWordIgnoringCase(std::string_view programFile);
 
 // Image of the built-in exit picture in the shared image list.
 inline constexpr int kExitImageIndex = ImageOf(Glyph::Exit);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/Numbers.h"
-#include "model/Text.h"
-
 namespace tarnwick {
 
 size_t ItemTable::CellHash::operator()(const MenuCell& cell) const {
@@ -15,29 +12,8 @@ size_t ItemTable::CellHash::operator()(const MenuCell& cell) const {
   return std::hash<uint64_t>{}(key);
 }
 
-ItemTable::ItemTable(const MenuList& menus, Icons& icons, HotkeyBinder& hotkeys)
-    : m_menus(menus), m_icons(icons), m_hotkeys(hotkeys) {}
-
-size_t ItemTable::MenuCount() const { return std::max<size_t>(m_menus.Count(), 1); }
-
-void ItemTable::SetGridSizes(std::vector<int> columns, std::vector<int> rows) {
-  m_menuColumns = std::move(columns);
-  m_menuRows = std::move(rows);
-  m_menuColumns.resize(MenuCount(), 1);
-  m_menuRows.resize(MenuCount(), 1);
-}
-
-size_t ItemTable::PositionOf(int menuId) {
-  // Keeps one entry per menu even if a caller added a menu without its grid size.
-  if (m_menuColumns.size() < MenuCount()) m_menuColumns.resize(MenuCount(), 1);
-  if (m_menuRows.size() < MenuCount()) m_menuRows.resize(MenuCount(), 1);
-  return m_menus.MenuPositionOfId(menuId);
-}
-
-int& ItemTable::ColumnsOf(int menuId) { return m_menuColumns[PositionOf(menuId)]; }
-int& ItemTable::RowsOf(int menuId) { return m_menuRows[PositionOf(menuId)]; }
-
-void ItemTable::AppendColumn() { ++ColumnsOf(m_currentMenuId); }
+ItemTable::ItemTable(MenuList& menus, ItemTableListener* listener)
+    : m_menus(menus), m_listener(listener) {}
 
 bool ItemTable::Occupied(const MenuCell& cell) const { return m_occupancy.contains(cell); }
 
@@ -49,14 +25,6 @@ void ItemTable::Vacate(const Item& item) {
   m_occupancy.erase(it);
   const auto taken = m_rowsTakenBelow.find({item.MenuId, item.Column, 0});
   if (taken != m_rowsTakenBelow.end()) taken->second = std::min(taken->second, item.Row);
-}
-
-int ItemTable::ResolveImageIndex(const Item& item) {
-  if (const auto number = ParseInt(item.IconLocation)) return *number;
-  if (item.ProgramFile == "Exit") return kExitImageIndex;
-  if (EqualsIgnoreCase(item.IconLocation, "default icon"))
-    return m_icons.AddAssociatedIcon(item.ProgramFile);
-  return m_icons.AddFileIcon(item.IconLocation, item.IconIndex);
 }
 
 void ItemTable::AddItem(Item item) {
@@ -76,21 +44,13 @@ void ItemTable::AddItem(Item item) {
     takenBelow = item.Row + 1;
     while (Occupied({item.MenuId, item.Column, takenBelow})) ++takenBelow;
   }
-  if (m_menus.HasMenu(item.MenuId)) {
-    int& rows = RowsOf(item.MenuId);
-    rows = std::max(rows, item.Row + 1);
-  }
+  if (Menu* menu = m_menus.Find(item.MenuId)) menu->Rows = std::max(menu->Rows, item.Row + 1);
 
-  item.ImageIndex = ResolveImageIndex(item);
   item.ItemId = m_nextItemId++;
-  item.HotkeyRegistered =
-      item.HotkeyKey != 0 &&
-      m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);
   // Descriptions name the item's section: clean them where every item comes in.
   item.Description = MakeUniqueDescription(CleanSectionName(item.Description), m_descriptions);
+  if (m_listener != nullptr) m_listener->ItemAdded(item);
 
-  m_hotCell = {item.Column, item.Row};
-  m_currentMenuId = item.MenuId;
   m_descriptions.Add(item.Description);
   Occupy(item);
   m_items.push_back(std::move(item));
@@ -99,6 +59,7 @@ void ItemTable::AddItem(Item item) {
 void ItemTable::Reserve(size_t count) {
   m_items.reserve(count);
   m_occupancy.reserve(count);
+  m_descriptions.Reserve(count);
 }
 
 int ItemTable::FindItemAt(int column, int row, int menuId) const {
@@ -119,15 +80,11 @@ int ItemTable::FindItemById(int itemId) const {
 }
 
 void ItemTable::Clear() {
-  for (const Item& item : m_items) {
-    if (item.HotkeyKey != 0) m_hotkeys.UnregisterHotkey(item.ItemId);
+  if (m_listener != nullptr) {
+    for (const Item& item : m_items) m_listener->ItemRemoved(item);
   }
   m_items.clear();
   m_descriptions = NameSet{};
-  m_menuColumns.clear();
-  m_menuRows.clear();
-  m_currentMenuId = 0;
-  m_hotCell = Cell{};
   m_occupancy.clear();
   m_rowsTakenBelow.clear();
 }
@@ -139,7 +96,7 @@ void ItemTable::RemoveItemAt(int column, int row, int menuId) {
 
 void ItemTable::RemoveAt(size_t position) {
   const Item& item = m_items[position];
-  if (item.HotkeyKey != 0) m_hotkeys.UnregisterHotkey(item.ItemId);
+  if (m_listener != nullptr) m_listener->ItemRemoved(item);
   m_descriptions.Remove(item.Description);
   Vacate(item);
   m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(position));

@@ -1,24 +1,31 @@
 #include "model/MenuList.h"
 
+#include <utility>
+
 namespace tarnwick {
 
-size_t MenuList::MenuPositionOfId(int id) const {
-  for (size_t position = 0; position < MenuIds.size(); ++position) {
-    if (MenuIds[position] == id) return position;
+Menu* MenuList::Find(int id) {
+  for (Menu& menu : m_menus) {
+    if (menu.Id == id) return &menu;
   }
-  return 0;
+  return nullptr;
 }
 
-bool MenuList::HasMenu(int id) const {
-  for (const int menuId : MenuIds) {
-    if (menuId == id) return true;
+const Menu* MenuList::Find(int id) const { return const_cast<MenuList*>(this)->Find(id); }
+
+std::optional<size_t> MenuList::PositionOf(int id) const {
+  for (size_t position = 0; position < m_menus.size(); ++position) {
+    if (m_menus[position].Id == id) return position;
   }
-  return false;
+  return std::nullopt;
 }
 
-void MenuList::Add(std::string name, int id) {
-  MenuNames.push_back(std::move(name));
-  MenuIds.push_back(id);
+void MenuList::Add(std::string name, int id, int columns, int rows) {
+  m_menus.push_back(Menu{id, std::move(name), columns, rows});
+}
+
+void MenuList::RemoveAt(size_t position) {
+  m_menus.erase(m_menus.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 }  // namespace tarnwick

@@ -8,35 +8,69 @@
 
 namespace tarnwick {
 
-size_t NameSet::FoldedHash::operator()(std::string_view name) const {
-  size_t hash = 14695981039346656037ULL;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    hash *= 1099511628211ULL;
+namespace {
+
+size_t FoldedHash(std::string_view name) { return static_cast<size_t>(HashIgnoringCase(name)); }
+
+}  // namespace
+
+size_t NameSet::SlotOf(std::string_view name, size_t hash) const {
+  const size_t mask = m_slots.size() - 1;
+  size_t at = hash & mask;
+  while (m_slots[at].count != 0 &&
+         (m_slots[at].hash != hash || !EqualsIgnoreCase(m_slots[at].name, name))) {
+    at = (at + 1) & mask;
   }
-  return hash;
+  return at;
 }
 
-bool NameSet::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-  return EqualsIgnoreCase(a, b);
+void NameSet::Rehash(size_t slotCount) {
+  std::vector<Slot> old(slotCount);
+  old.swap(m_slots);
+  for (Slot& slot : old) {
+    if (slot.count != 0) m_slots[SlotOf(slot.name, slot.hash)] = std::move(slot);
+  }
+}
+
+void NameSet::Reserve(size_t count) {
+  size_t slots = m_slots.empty() ? 16 : m_slots.size();
+  while (count * 2 > slots) slots *= 2;
+  if (slots != m_slots.size()) Rehash(slots);
 }
 
 void NameSet::Add(std::string_view name) {
-  const auto it = m_counts.find(name);
-  if (it != m_counts.end()) {
-    ++it->second;
-  } else {
-    m_counts.emplace(std::string(name), 1);
+  if ((m_used + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+  const size_t hash = FoldedHash(name);
+  Slot& slot = m_slots[SlotOf(name, hash)];
+  if (slot.count == 0) {
+    slot.hash = hash;
+    slot.name = name;
+    ++m_used;
   }
+  ++slot.count;
 }
 
 void NameSet::Remove(std::string_view name) {
-  const auto it = m_counts.find(name);
-  if (it != m_counts.end() && --it->second == 0) m_counts.erase(it);
+  if (m_slots.empty()) return;
+  size_t at = SlotOf(name, FoldedHash(name));
+  if (m_slots[at].count == 0 || --m_slots[at].count != 0) return;
+  // Linear probing without tombstones: the names after it in its run move up where the
+  // emptied slot is on their way from their home slot.
+  const size_t mask = m_slots.size() - 1;
+  for (size_t next = (at + 1) & mask; m_slots[next].count != 0; next = (next + 1) & mask) {
+    const size_t home = m_slots[next].hash & mask;
+    // A name whose home lies after the gap, up to its own slot, is found without the gap.
+    const bool pastGap = at <= next ? (at < home && home <= next) : (at < home || home <= next);
+    if (pastGap) continue;
+    m_slots[at] = std::move(m_slots[next]);
+    at = next;
+  }
+  m_slots[at] = Slot{};
+  --m_used;
 }
 
 bool NameSet::Contains(std::string_view name) const {
-  return m_counts.find(name) != m_counts.end();
+  return !m_slots.empty() && m_slots[SlotOf(name, FoldedHash(name))].count != 0;
 }
 
 bool IsReservedSectionName(std::string_view name) {

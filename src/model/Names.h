@@ -1,30 +1,36 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace tarnwick {
 
 // A set of names compared without regard to case, counting duplicates so that removing one
-// of two equal names keeps the other.
+// of two equal names keeps the other. An open-addressing table: a load adds thousands of
+// names, each looked up twice, and a probe of neighbouring slots costs less than a chain
+// of nodes.
 class NameSet {
  public:
   void Add(std::string_view name);
   void Remove(std::string_view name);
   bool Contains(std::string_view name) const;
+  // Room for this many names without growing.
+  void Reserve(size_t count);
 
  private:
-  // Names are looked up as given, without making folded copies.
-  struct FoldedHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const;
+  struct Slot {
+    size_t hash = 0;
+    int count = 0;  // 0: an empty slot
+    std::string name;
   };
-  struct FoldedEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  std::unordered_map<std::string, int, FoldedHash, FoldedEqual> m_counts;
+  // The slot holding the name, or the empty slot where it would go.
+  size_t SlotOf(std::string_view name, size_t hash) const;
+  void Rehash(size_t slotCount);
+
+  std::vector<Slot> m_slots;  // a power of two in size, at most half full
+  size_t m_used = 0;
 };
 
 // The section names the program writes itself; no item or menu may take one of them.

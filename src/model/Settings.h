@@ -83,6 +83,10 @@ struct Settings {
   }
 };
 
+inline Palette PaletteOf(const Settings& settings) {
+  return {settings.Background, settings.Text, settings.Highlight, settings.HighlightText};
+}
+
 // Runtime flags, never saved, all off at start.
 struct RuntimeFlags {
   bool MenuLocked = false;
@@ -92,7 +96,6 @@ struct RuntimeFlags {
   bool CommandDialogOpen = false;
   bool DialogOpen() const { return OptionsShown || CommandDialogOpen; }
   bool PopupsDisabled = false;
-  int DwellCount = 0;
 };
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "model/Version.h"
 #include "model/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -12,7 +13,7 @@ namespace tarnwick {
 // The About page's logic: the web links and the choice of a language file.
 class AboutOptions {
  public:
-  static constexpr const char* kTitle = "Tarnwick 2.2 Revision 2";
+  static constexpr const char* kTitle = TARNWICK_TITLE;
   static constexpr const char* kHomePage = "https://tarnwick.org/";
   // Pages open maximised, as a browser window with room to read.
   static constexpr int kShowMaximized = 3;

@@ -1,6 +1,7 @@
 #include "options/AboutPage.h"
 
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ui/RaisedFrame.h"
 
@@ -72,10 +73,17 @@ std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::strin
 std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
                                   const std::string& text, int width) {
   std::vector<std::string> lines;
-  std::istringstream words(text);
-  std::string word;
   std::string line;
-  while (words >> word) {
+  // Words are the runs between blanks and line breaks.
+  const auto isSpace = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
+  for (size_t at = 0; at < text.size();) {
+    while (at < text.size() && isSpace(text[at])) ++at;
+    const size_t start = at;
+    while (at < text.size() && !isSpace(text[at])) ++at;
+    if (at == start) break;
+    const std::string word = text.substr(start, at - start);
     const std::string longer = line.empty() ? word : line + " " + word;
     if (!line.empty() && measure.TextWidth(font, longer) > width) {
       lines.push_back(line);

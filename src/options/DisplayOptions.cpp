@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-void ApplyDisplayColors(Settings& settings, ItemTable& table, const DisplayColors& chosen) {
+void ApplyDisplayColors(Settings& settings, ItemTable& table, const Palette& chosen) {
   for (size_t i = 0; i < table.Count(); ++i) {
     if (table.At(i).ItemColor == settings.Text) table.SetItemColor(i, chosen.text);
   }

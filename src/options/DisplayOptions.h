@@ -7,17 +7,9 @@
 
 namespace tarnwick {
 
-// The four display colours as the Display page holds them until Apply.
-struct DisplayColors {
-  Color background = kDefaultBackground;
-  Color text = kDefaultText;
-  Color highlight = kDefaultHighlight;
-  Color highlightText = kDefaultHighlightText;
-};
-
 // What Apply does to the colours: items that wore the old text colour take the new one (items
 // with a colour of their own keep it), then the settings take the chosen colours.
-void ApplyDisplayColors(Settings& settings, ItemTable& table, const DisplayColors& chosen);
+void ApplyDisplayColors(Settings& settings, ItemTable& table, const Palette& chosen);
 
 // The Display page's logic. It edits the menu font in the settings directly (face, size, bold,
 // italic: saved as they stand, shown in the menu after Apply) and holds the four colours
@@ -32,8 +24,8 @@ class DisplayOptions {
   // The colours chosen take those of the settings (after the load; not at every showing, so
   // that unapplied colours stay).
   void LoadColors();
-  DisplayColors& ChosenColors() { return m_chosen; }
-  const DisplayColors& ChosenColors() const { return m_chosen; }
+  Palette& ChosenColors() { return m_chosen; }
+  const Palette& ChosenColors() const { return m_chosen; }
   FontSpec& MenuFont() { return m_settings.MenuFont; }
   const FontSpec& MenuFont() const { return m_settings.MenuFont; }
 
@@ -50,7 +42,7 @@ class DisplayOptions {
   Settings& m_settings;
   Dialogs& m_dialogs;
   TextMeasure& m_measure;
-  DisplayColors m_chosen;
+  Palette m_chosen;
 };
 
 }  // namespace tarnwick

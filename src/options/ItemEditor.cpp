@@ -39,7 +39,7 @@ ItemEditor::ItemEditor(Session& session, Platform& platform)
 
 void ItemEditor::ResetCell() {
   const MenuList& menus = m_session.Menus();
-  m_cell = {0, 0, menus.MenuIds.empty() ? 0 : menus.MenuIds.front()};
+  m_cell = {0, 0, menus.Empty() ? 0 : menus.At(0).Id};
 }
 
 void ItemEditor::EditCell(EditorCell cell) {
@@ -48,17 +48,12 @@ void ItemEditor::EditCell(EditorCell cell) {
 }
 
 std::optional<size_t> ItemEditor::EditedMenuPosition() const {
-  const std::vector<int>& ids = m_session.Menus().MenuIds;
-  for (size_t position = 0; position < ids.size(); ++position) {
-    if (ids[position] == m_cell.menuId) return position;
-  }
-  return std::nullopt;
+  return m_session.Menus().PositionOf(m_cell.menuId);
 }
 
 std::string ItemEditor::MenuName() const {
-  const std::optional<size_t> position = EditedMenuPosition();
-  const std::vector<std::string>& names = m_session.Menus().MenuNames;
-  return position && *position < names.size() ? names[*position] : std::string();
+  const Menu* menu = m_session.Menus().Find(m_cell.menuId);
+  return menu != nullptr ? menu->Name : std::string();
 }
 
 void ItemEditor::FillItemEditor() {
@@ -100,7 +95,7 @@ void ItemEditor::FillItemEditor() {
 bool ItemEditor::CommitItemEditor() {
   if (!m_dirty) return true;
   // A free cell still showing the marker has nothing to store; the edit stays pending.
-  if (LoadedFreeCell() && EqualsIgnoreCase(m_texts.programFile, kFreeCellMarker)) return true;
+  if (LoadedFreeCell() && IsFreeCellWordIgnoringCase(m_texts.programFile)) return true;
   const LanguageTexts& texts = m_session.Texts();
   // Blanks alone would name the item's section with nothing the file can hold.
   if (IsBlank(m_texts.description)) {
@@ -154,16 +149,22 @@ void ItemEditor::Navigate(Step&& step) {
   FillItemEditor();
 }
 
+const Menu* ItemEditor::GridOfEditedMenu() const {
+  const MenuList& menus = m_session.Menus();
+  if (const Menu* menu = menus.Find(m_cell.menuId)) return menu;
+  // A cell opened from a menu whose id no menu has (a trigger of a hand-edited file) lies in
+  // the first menu's grid, the grid the menu window showed it in.
+  return menus.Empty() ? nullptr : &menus.At(0);
+}
+
 int ItemEditor::RowsOfEditedMenu() const {
-  const std::vector<int>& rows = m_session.Table().MenuRows();
-  const size_t position = m_session.Menus().MenuPositionOfId(m_cell.menuId);
-  return position < rows.size() ? rows[position] : 0;
+  const Menu* menu = GridOfEditedMenu();
+  return menu != nullptr ? menu->Rows : 0;
 }
 
 int ItemEditor::ColumnsOfEditedMenu() const {
-  const std::vector<int>& columns = m_session.Table().MenuColumns();
-  const size_t position = m_session.Menus().MenuPositionOfId(m_cell.menuId);
-  return position < columns.size() ? columns[position] : 0;
+  const Menu* menu = GridOfEditedMenu();
+  return menu != nullptr ? menu->Columns : 0;
 }
 
 void ItemEditor::IRowPClick() {
@@ -196,16 +197,16 @@ void ItemEditor::IMenuPClick() {
   Navigate([this] {
     const std::optional<size_t> position = EditedMenuPosition();
     if (!position || *position == 0) return;
-    m_cell = {0, 0, m_session.Menus().MenuIds[*position - 1]};
+    m_cell = {0, 0, m_session.Menus().At(*position - 1).Id};
   });
 }
 
 void ItemEditor::IMenuNClick() {
   Navigate([this] {
     const std::optional<size_t> position = EditedMenuPosition();
-    const std::vector<int>& ids = m_session.Menus().MenuIds;
-    if (!position || *position + 1 >= ids.size()) return;
-    m_cell = {0, 0, ids[*position + 1]};
+    const MenuList& menus = m_session.Menus();
+    if (!position || *position + 1 >= menus.Count()) return;
+    m_cell = {0, 0, menus.At(*position + 1).Id};
   });
 }
 
@@ -228,8 +229,8 @@ void ItemEditor::EProgramFileChange(const std::string& text) {
 // The default icon follows the program file; an empty icon location becomes the default icon.
 void ItemEditor::ProgramFileChanged() {
   m_dirty = true;
-  if (m_texts.iconLocation.empty()) m_texts.iconLocation = "Default Icon";
-  if (EqualsIgnoreCase(m_texts.iconLocation, "default icon")) BuildIconPicker();
+  if (m_texts.iconLocation.empty()) m_texts.iconLocation = KeywordText(ItemKeyword::DefaultIcon);
+  if (IsDefaultIcon(m_texts.iconLocation)) BuildIconPicker();
 }
 
 void ItemEditor::EIconLocationChange(const std::string& text) {
@@ -247,13 +248,13 @@ void ItemEditor::SItemColorMouseDown() {
 
 void ItemEditor::IGetPathClick() {
   const std::string& programFile = m_texts.programFile;
-  if (programFile == "Exit") return;
+  if (IsExactExit(programFile)) return;
   const bool presetToBox =
       programFile.size() > kShortestPathForDialog && m_files.FileOrFolderExists(programFile);
   const std::optional<std::string> chosen =
       m_dialogs.ChooseFile(presetToBox ? programFile : std::string());
   if (!chosen) return;
-  if (LoadedFreeCell() && programFile == kFreeCellMarker) {
+  if (LoadedFreeCell() && KindOf(programFile) == ItemKind::FreeCellMarker) {
     // A free cell takes the file as a new item at once.
     if (m_menu != nullptr)
       m_menu->AddItemFromFile(*chosen, m_cell.column, m_cell.row, m_cell.menuId);
@@ -328,7 +329,7 @@ void ItemEditor::BuildIconPicker() {
     picker = {1, *number};
     m_iconIndex = 0;
     m_icons.ClearPickerIcons();
-  } else if (EqualsIgnoreCase(location, "default icon")) {
+  } else if (IsDefaultIcon(location)) {
     const std::string& program = m_texts.programFile;
     if (program.size() > kShortestPathForDefaultIcon && m_files.FileOrFolderExists(program)) {
       picker.cells = 1;

@@ -36,7 +36,7 @@ struct IconPicker {
 class ItemEditor final : public ItemEditorControl {
  public:
   // What a free cell shows in its program file box; a cell still showing it stores nothing.
-  static constexpr const char* kFreeCellMarker = "Empty";
+  static constexpr const char* kFreeCellMarker = KeywordText(ItemKeyword::Empty);
 
   ItemEditor(Session& session, Platform& platform);
   void AttachMenuWindow(MenuWindowControl& menu) { m_menu = &menu; }
@@ -117,6 +117,7 @@ class ItemEditor final : public ItemEditorControl {
   // Runs a navigation step between a store and a load.
   template <typename Step>
   void Navigate(Step&& step);
+  const Menu* GridOfEditedMenu() const;
   int RowsOfEditedMenu() const;
   int ColumnsOfEditedMenu() const;
   // Position of the edited menu in the menu list, if it is there.

@@ -34,6 +34,12 @@ bool PopupMenus::TriggerEnabled(int row) const {
          m_session.Options().TriggerEnabled[static_cast<size_t>(row)];
 }
 
+std::vector<std::string> PopupMenus::Names() const {
+  std::vector<std::string> names;
+  for (const Menu& menu : m_session.Menus()) names.push_back(menu.Name);
+  return names;
+}
+
 int PopupMenus::SelectedMenu() const {
   return m_menuRow >= 0 && static_cast<size_t>(m_menuRow) < m_session.Menus().Count() ? m_menuRow
                                                                                       : -1;
@@ -42,8 +48,8 @@ int PopupMenus::SelectedMenu() const {
 int PopupMenus::TriggerMenuRow() const {
   if (m_trigger < 0 || m_trigger >= kTriggerCount) return -1;
   // A hand-edited file may name a menu that is not there: then no row is the trigger's.
-  const std::optional<size_t> position = FindMenu(
-      m_session.Menus(), m_session.Options().TriggerMenuIds[static_cast<size_t>(m_trigger)]);
+  const std::optional<size_t> position = m_session.Menus().PositionOf(
+      m_session.Options().TriggerMenuIds[static_cast<size_t>(m_trigger)]);
   return position ? static_cast<int>(*position) : -1;
 }
 
@@ -55,7 +61,7 @@ std::optional<TriggerLink> PopupMenus::Link(int topIndex, const LinkGeometry& ge
 void PopupMenus::ShowMenuName(int position) {
   const MenuList& menus = m_session.Menus();
   m_name = position >= 0 && static_cast<size_t>(position) < menus.Count()
-               ? menus.MenuNames[static_cast<size_t>(position)]
+               ? menus.At(static_cast<size_t>(position)).Name
                : std::string();
   ++m_nameShowings;
   // The toggles and the key box show the menu's stored hotkey.
@@ -92,13 +98,13 @@ void PopupMenus::ListBox1Click(int row) {
   if (position < 0) return;
   if (m_trigger >= 0 && m_trigger < kTriggerCount) {
     m_session.Options().TriggerMenuIds[static_cast<size_t>(m_trigger)] =
-        m_session.Menus().MenuIds[static_cast<size_t>(position)];
+        m_session.Menus().At(static_cast<size_t>(position)).Id;
   }
   ShowMenuName(position);
 }
 
 void PopupMenus::IAddMenuClick() {
-  const std::optional<size_t> position = AddMenu(m_session.Menus(), m_session.Table());
+  const std::optional<size_t> position = AddMenu(m_session.Menus());
   if (!position) return;
   // The new row is selected for renaming; the selected trigger keeps its menu.
   ++m_listChanges;
@@ -112,10 +118,10 @@ void PopupMenus::IRemoveMenuClick() {
       m_session.Menus(), m_session.Table(), m_session.Options(), static_cast<size_t>(position));
   if (!removal) return;
   m_session.RegisterMenuHotkeys();  // the removed menu's combination is free again
-  if (removal->wasCurrent && m_menu != nullptr) m_menu->HideMenu();
-  if (m_editor.EditedCell().menuId == removal->removedId &&
-      !m_session.Menus().HasMenu(removal->removedId)) {
-    m_editor.EditCell({0, 0, removal->firstId});
+  if (!m_session.Menus().HasMenu(removal->removedId)) {
+    if (m_menu != nullptr) m_menu->MenuRemoved(removal->removedId, removal->firstId);
+    if (m_editor.EditedCell().menuId == removal->removedId)
+      m_editor.EditCell({0, 0, removal->firstId});
   }
   ++m_listChanges;
   SelectMenu(-1);
@@ -141,7 +147,7 @@ void PopupMenus::IExportMenuClick(const std::string& typed) {
   const std::optional<std::string> path = m_dialogs.ChooseExportFile(typed);
   if (!path) return;
   // A failure has been reported by the session.
-  m_session.ExportMenu(m_session.Menus().MenuIds[static_cast<size_t>(position)], *path);
+  m_session.ExportMenu(m_session.Menus().At(static_cast<size_t>(position)).Id, *path);
 }
 
 void PopupMenus::IImportMenuClick() {
@@ -151,12 +157,12 @@ void PopupMenus::IImportMenuClick() {
   const std::optional<ImportedMenu> imported = m_session.ReadMenuFile(*path);
   if (!imported) return;
   MenuList& menus = m_session.Menus();
-  const std::optional<size_t> position = AddMenu(menus, m_session.Table());
+  const std::optional<size_t> position = AddMenu(menus);
   // Without a free id there is no menu to fill: the one selected must not take the file.
   if (!position) return;
   // A name that cleans to nothing leaves "New Menu".
   RenameMenu(menus, *position, MenuNameFromFile(*path, m_session.Options().HideDupNo));
-  m_session.FillImportedMenu(menus.MenuIds[*position], *imported);
+  m_session.FillImportedMenu(menus.At(*position).Id, *imported);
   ++m_listChanges;
   SelectMenu(static_cast<int>(*position));
   if (m_menu != nullptr) m_menu->RefreshIfVisible();

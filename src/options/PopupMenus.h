@@ -57,7 +57,7 @@ class PopupMenus {
   // The name the name box shows, and a count of its showings (each puts the caret at the end).
   const std::string& ShownName() const { return m_name; }
   int NameShowings() const { return m_nameShowings; }
-  const std::vector<std::string>& Names() const { return m_session.Menus().MenuNames; }
+  std::vector<std::string> Names() const;
   // A count of the changes of the menu list's names.
   int ListChanges() const { return m_listChanges; }
 

@@ -91,7 +91,7 @@ void OptionsTab::Paint(Canvas& canvas) const {
                     m_skin.background);
 }
 
-TOptions::TOptions(Platform& platform, Session& session, Activation& activation)
+TOptions::TOptions(Platform& platform, Session& session, TrayTimerEvents& activation)
     : m_platform(platform),
       m_session(session),
       m_activation(activation),

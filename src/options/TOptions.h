@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "activation/Activation.h"
 #include "options/AboutOptions.h"
 #include "options/DisplayOptions.h"
 #include "options/GeneralOptions.h"
@@ -50,7 +49,7 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
  public:
   static constexpr size_t kPageCount = 5;
 
-  TOptions(Platform& platform, Session& session, Activation& activation);
+  TOptions(Platform& platform, Session& session, TrayTimerEvents& activation);
   ~TOptions() override;
 
   // Creates the window, hidden, on the About page.
@@ -150,7 +149,7 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
 
   Platform& m_platform;
   Session& m_session;
-  Activation& m_activation;
+  TrayTimerEvents& m_activation;
   MenuWindowControl* m_menu = nullptr;
   std::unique_ptr<Window> m_window;
   FontSpec m_windowFont;

@@ -18,4 +18,12 @@ class Hotkeys {
   virtual void Unregister(Window& target, int id) = 0;
 };
 
+// Item hotkeys, registered on the window that receives them.
+class HotkeyBinder {
+ public:
+  virtual ~HotkeyBinder() = default;
+  virtual bool RegisterHotkey(int id, int modifiers, int key) = 0;
+  virtual void UnregisterHotkey(int id) = 0;
+};
+
 }  // namespace tarnwick

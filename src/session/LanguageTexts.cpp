@@ -16,8 +16,8 @@ constexpr std::array kEnglish = std::to_array<LanguageTexts::Entry>({
     {TextKey::About1, "About1", "For more informations and updates, please visit:", Kind::Current},
     {TextKey::About2, "About2", "Any bugs and suggestions, please submit to:", Kind::Current},
     {TextKey::About3, "About3",
-     "Tarnwick is free to use and to pass on, unchanged and free of charge. It comes with no "
-     "warranty of any kind.",
+     "Tarnwick is free software under the MIT licence: use, change and pass it on freely. It "
+     "comes with no warranty of any kind.",
      Kind::Current},
     {TextKey::About4, "About4", "Settings and menus are kept in:", Kind::Current},
     {TextKey::General, "General", "General", Kind::Current},

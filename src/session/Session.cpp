@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "model/GridEdits.h"
 #include "model/Text.h"
+#include "session/ItemImages.h"
 #include "session/LanguageFile.h"
 #include "session/RunAtLogOn.h"
 #include "storage/AtomicFile.h"
@@ -43,7 +45,19 @@ Session::Session(Platform& platform, HotkeyBinder& hotkeys)
                                            platform.host.UserDataFolder())),
       m_file(platform.files, m_configPath),
       m_icons(platform.icons),
-      m_table(m_menus, m_icons, hotkeys) {}
+      m_table(m_menus, this) {}
+
+void Session::ItemAdded(Item& item) {
+  item.ImageIndex = ImageIndexOf(item, m_icons);
+  item.HotkeyRegistered =
+      item.HotkeyKey != 0 &&
+      m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);
+  if (m_addedItems != nullptr) m_addedItems->ItemAdded(item);
+}
+
+void Session::ItemRemoved(const Item& item) {
+  if (item.HotkeyKey != 0) m_hotkeys.UnregisterHotkey(item.ItemId);
+}
 
 std::string Session::ReadConfigurationBytes() { return m_file.Read(); }
 
@@ -116,16 +130,15 @@ bool Session::TakeOutsideChange(bool pendingEdit) {
 }
 
 void Session::Reload(std::string_view bytes) {
-  const int shown = m_table.CurrentMenuId();
   // Every item goes, its hotkey with it, and the loaders start as at the program's start.
   m_table.Clear();
   m_settings = Settings{};
   m_texts.Clear();
+  // Items read again are no items the user added: the windows keep what they show.
+  AddedItemObserver* const observer = std::exchange(m_addedItems, nullptr);
   LoadParsed(IniFile::Parse(DecodeTextFile(bytes, m_platform.codePage)), !bytes.empty(),
              m_windowFont);
-  // The menu shown stays when it is still there.
-  m_table.SetCurrentMenu(m_menus.HasMenu(shown) || m_menus.MenuIds.empty() ? shown
-                                                                           : m_menus.MenuIds[0]);
+  m_addedItems = observer;
   Remember(Fingerprint(bytes), Fingerprint(SavedBytes()));
   if (m_reloaded) m_reloaded();
 }
@@ -163,7 +176,7 @@ void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& win
   LoadMenuHotkeys(file, m_menus, m_settings);
   m_showOptionsAtStart = tarnwick::ShowOptionsAtStart(file);
   if (IsLegacyLayout(file)) {
-    LoadLegacyMenus(file, m_table, m_settings.Text);
+    LoadLegacyMenus(file, m_table, m_menus, m_settings.Text);
   } else {
     LoadMenus(file, m_table, m_menus, m_settings.Text);
   }
@@ -244,14 +257,16 @@ std::string Session::SavedBytes() const {
 }
 
 bool Session::ExportMenu(int menuId, const std::string& path) {
+  const Menu* menu = m_menus.Find(menuId);
+  if (menu == nullptr) return false;
   // The export would replace every other menu and setting; the file is told by its identity,
   // whatever spelling (a relative or short name, another case) the dialog gave.
   if (SamePath(path, m_configPath) || m_platform.files.SameFile(path, m_configPath)) {
     m_platform.dialogs.Warn(m_texts.Text(TextKey::Warning), m_texts.Text(TextKey::Warning9));
     return false;
   }
-  const std::string bytes = ExportedMenuBytes(m_table, menuId, m_table.ColumnsOf(menuId),
-                                              m_table.RowsOf(menuId), m_platform.codePage);
+  const std::string bytes =
+      ExportedMenuBytes(m_table, menuId, menu->Columns, menu->Rows, m_platform.codePage);
   const WriteResult result = WriteFileAtomically(m_platform.files, path, bytes);
   if (result) return true;
   ReportWriteFailure(result, FailureReport::Box);
@@ -271,9 +286,10 @@ std::optional<ImportedMenu> Session::ReadMenuFile(const std::string& path) {
 }
 
 void Session::FillImportedMenu(int menuId, const ImportedMenu& menu) {
-  if (!m_menus.HasMenu(menuId)) return;
-  m_table.ColumnsOf(menuId) = menu.columns;
-  m_table.RowsOf(menuId) = menu.rows;
+  Menu* filled = m_menus.Find(menuId);
+  if (filled == nullptr) return;
+  filled->Columns = menu.columns;
+  filled->Rows = menu.rows;
   m_table.Reserve(m_table.Count() + menu.items.size());
   for (Item item : menu.items) {
     item.MenuId = menuId;

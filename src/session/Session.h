@@ -10,6 +10,7 @@
 #include "model/ItemTable.h"
 #include "model/MenuList.h"
 #include "model/Settings.h"
+#include "platform/Hotkeys.h"
 #include "platform/Platform.h"
 #include "session/LanguageTexts.h"
 #include "session/SharedIcons.h"
@@ -25,14 +26,23 @@ namespace tarnwick {
 inline constexpr int kMenuHotkeyIdBase = 0xB000;
 inline constexpr int kMaxMenuHotkeys = 0xBFFF - kMenuHotkeyIdBase;
 
+// Told of every item the table takes in, once it has its cell, image and hotkey.
+class AddedItemObserver {
+ public:
+  virtual ~AddedItemObserver() = default;
+  virtual void ItemAdded(const Item& item) = 0;
+};
+
 // The program's state: the settings, the runtime flags, the menu list, the item table and
 // the configuration file's path, with the one load and the one save of that file. The
-// windows read and edit the state through it; nothing else holds a copy.
-class Session {
+// windows read and edit the state through it; nothing else holds a copy. Every item that
+// enters the table gets its image and its hotkey here, and leaves its hotkey here.
+class Session final : private ItemTableListener {
  public:
   // Items register their hotkeys through hotkeys; the platform gives the file system, the
   // code page, the icons and the error display of a failed save.
   Session(Platform& platform, HotkeyBinder& hotkeys);
+  ~Session() override = default;
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -73,10 +83,10 @@ class Session {
   // The bytes a save writes.
   std::string SavedBytes() const;
 
-  // Writes one menu to a file of its own, atomically. False when nothing was written: the
-  // path is the live configuration file, however spelt (refused with a message: writing there
-  // would throw away every other menu and setting) or the write failed (reported as a failed
-  // save is, "Unable to write to <path>: <reason>").
+  // Writes one menu to a file of its own, atomically. False when nothing was written: no menu
+  // has the id, the path is the live configuration file, however spelt (refused with a message:
+  // writing there would throw away every other menu and setting) or the write failed (reported
+  // as a failed save is, "Unable to write to <path>: <reason>").
   bool ExportMenu(int menuId, const std::string& path);
   // Reads a menu file; nullopt, after a report, when it cannot be read.
   std::optional<ImportedMenu> ReadMenuFile(const std::string& path);
@@ -106,6 +116,9 @@ class Session {
   LanguageTexts& Texts() { return m_texts; }
   const LanguageTexts& Texts() const { return m_texts; }
   const std::string& ConfigPath() const { return m_configPath; }
+  // The menu window, which keeps its current menu and hot cell on the last item added; null
+  // for none.
+  void SetAddedItemObserver(AddedItemObserver* observer) { m_addedItems = observer; }
   // The file loaded was not of the current version: the options window opens at start.
   bool ShowOptionsAtStart() const { return m_showOptionsAtStart; }
 
@@ -124,11 +137,14 @@ class Session {
   void Remember(std::optional<uint64_t> diskFingerprint, uint64_t savedFingerprint);
   void ReportFailure(const std::string& message, FailureReport report);
   void ReportWriteFailure(const WriteResult& result, FailureReport report);
+  void ItemAdded(Item& item) override;
+  void ItemRemoved(const Item& item) override;
 
   Platform& m_platform;
   HotkeyBinder& m_hotkeys;
   // The menu ids of the registered menu hotkeys; slot n has hotkey id kMenuHotkeyIdBase + n.
   std::vector<int> m_menuHotkeySlots;
+  AddedItemObserver* m_addedItems = nullptr;
   std::string m_configPath;
   ConfigurationFile m_file;
   Settings m_settings;

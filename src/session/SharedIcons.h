@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Icons.h"
@@ -30,10 +32,17 @@ class SharedIcons final : public Icons {
 
  private:
   template <typename Extract>
-  int Shared(std::string key, Extract&& extract);
+  int Shared(Extract&& extract);
+
+  // Looked up without a copy of the key: most items share an image already made.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
 
   Icons& m_icons;
-  std::unordered_map<std::string, int> m_images;
+  std::unordered_map<std::string, int, KeyHash, std::equal_to<>> m_images;
+  std::string m_key;  // the key of the image asked for, built anew for every request
 };
 
 }  // namespace tarnwick

@@ -21,7 +21,7 @@ Item SpecialItem(const SpecialRequest& request, std::string description, std::st
                  std::string parameters, Color color) {
   Item item;
   item.Description = std::move(description);
-  item.IconLocation = "Default Icon";
+  item.IconLocation = KeywordText(ItemKeyword::DefaultIcon);
   item.IconIndex = -1;
   item.ProgramFile = std::move(programFile);
   item.Parameters = std::move(parameters);
@@ -48,39 +48,43 @@ SpecialLayout LayoutOf(SpecialKind kind, const LanguageTexts& texts) {
   return {texts.Text(TextKey::ASpecial8), true, texts.Text(TextKey::ASpecial7), false, false};
 }
 
-void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialRequest& request,
+void AddSpecialItems(ItemTable& table, MenuList& menus, const SpecialRequest& request,
                      Color textColor) {
   switch (request.kind) {
     case SpecialKind::FakeEmpty: {
       const int count = CountOf(request.parameter1, -1);
       for (int i = 0; i < count; ++i)
-        table.AddItem(SpecialItem(request, "Empty", "", "", textColor));
+        table.AddItem(SpecialItem(request, KeywordText(ItemKeyword::Empty), "", "", textColor));
       break;
     }
     case SpecialKind::NewRow: {
       // Rows and columns belong to the dialog's menu; a menu id that names none grows nothing.
-      if (!menus.HasMenu(request.menuId)) break;
+      Menu* menu = menus.Find(request.menuId);
+      if (menu == nullptr) break;
       // Fewer rows never leave an item out of reach.
-      table.RowsOf(request.menuId) += CountOf(request.parameter1, 0);
+      menu->Rows += CountOf(request.parameter1, 0);
       FitGridToItems(table, menus, request.menuId);
       break;
     }
     case SpecialKind::NewColumn: {
-      if (!menus.HasMenu(request.menuId)) break;
+      Menu* menu = menus.Find(request.menuId);
+      if (menu == nullptr) break;
       const int count = CountOf(request.parameter1, -1);
-      if (count > 0) table.ColumnsOf(request.menuId) += count;
+      if (count > 0) menu->Columns += count;
       break;
     }
     case SpecialKind::WindowsMessage: {
       // The description names the item's section in the file, which cannot be empty.
       std::string description = CleanSectionName(request.parameter1);
       if (description.empty()) description = "Windows Message";
-      table.AddItem(SpecialItem(request, description, "Send", request.parameter2, request.color));
+      table.AddItem(SpecialItem(request, description, KeywordText(ItemKeyword::Send),
+                                request.parameter2, request.color));
       break;
     }
     case SpecialKind::Separator:
-      table.AddItem(
-          SpecialItem(request, "Separator", "Separator", request.parameter1, request.color));
+      table.AddItem(SpecialItem(request, KeywordText(ItemKeyword::Separator),
+                                KeywordText(ItemKeyword::Separator), request.parameter1,
+                                request.color));
       break;
   }
 }

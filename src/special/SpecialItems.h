@@ -41,7 +41,7 @@ struct SpecialRequest {
 };
 
 // Adds what the request asks for to the table. textColor is the colour of placeholders.
-void AddSpecialItems(ItemTable& table, const MenuList& menus, const SpecialRequest& request,
+void AddSpecialItems(ItemTable& table, MenuList& menus, const SpecialRequest& request,
                      Color textColor);
 
 }  // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "model/Numbers.h"
 #include "model/Text.h"
 #include "storage/ConfigurationKeys.h"
+#include "storage/IniWriter.h"
 
 namespace tarnwick {
 
@@ -24,6 +25,7 @@ constexpr const char* kPopup = "Popup";
 constexpr const char* kPopupDwell = "Popup Dwell";
 constexpr const char* kMenuHotkey = "Menu Hotkey";
 constexpr const char* kOrder = "Order";
+constexpr IniKey kExec = kExecKey;
 
 std::string Version(const IniFile& file) { return file.ReadString(kSetting, kVersionKey, "1.0"); }
 
@@ -36,20 +38,17 @@ bool IsReservedExactly(std::string_view name) {
 
 // One grid size per menu: the menu's own exact-case key, else the old [Setting] fallback,
 // else 1. A file cannot make a menu smaller than one cell or larger than the largest cell.
-std::vector<int> ReadGridSizes(const IniFile& file, const char* sectionName, const char* settingKey,
-                               const MenuList& menus) {
+void ReadGridSizes(const IniFile& file, const char* sectionName, const char* settingKey,
+                   MenuList& menus, int Menu::*size) {
   const IniSection section = file.Section(sectionName);
   const std::vector<std::string> keys = section.KeyNames();
   const std::unordered_set<std::string_view> listed(keys.begin(), keys.end());
   const int fallback = file.ReadInt(kSetting, settingKey, 1);
-  std::vector<int> sizes;
-  sizes.reserve(menus.Count());
-  for (const std::string& name : menus.MenuNames) {
-    const int size = listed.contains(name) ? section.ReadInt(name, 1) : fallback;
+  for (Menu& menu : menus) {
+    const int read = listed.contains(menu.Name) ? section.ReadInt(menu.Name, 1) : fallback;
     // A count past the largest cell is nonsense and would make a menu thousands of screens tall.
-    sizes.push_back(std::clamp(size, 1, kMaxCellIndex + 1));
+    menu.*size = std::clamp(read, 1, kMaxCellIndex + 1);
   }
-  return sizes;
 }
 
 Item ReadItem(const IniSection& section, Color textColor, int menuId) {
@@ -90,7 +89,7 @@ bool IsMenuHotkeySection(const IniSection& section, const MenuList& menus) {
   if (!EqualsIgnoreCase(section.Name(), kMenuHotkey)) return false;
   for (const std::string& key : section.KeyNames()) {
     bool isMenu = false;
-    for (const std::string& name : menus.MenuNames) isMenu = isMenu || EqualsIgnoreCase(key, name);
+    for (const Menu& menu : menus) isMenu = isMenu || EqualsIgnoreCase(key, menu.Name);
     if (!isMenu) return false;
   }
   return true;
@@ -140,13 +139,13 @@ void LoadMenuHotkeys(const IniFile& file, const MenuList& menus, Settings& setti
   settings.MenuHotkeys.clear();
   const IniSection section = file.Section(kMenuHotkey);
   if (!IsMenuHotkeySection(section, menus)) return;
-  for (size_t p = 0; p < menus.Count(); ++p) {
+  for (const Menu& menu : menus) {
     // A menu whose id an earlier menu shares (a hand-edited file) has that menu's hotkey.
-    if (settings.MenuHotkeyOf(menus.MenuIds[p]) != nullptr) continue;
-    const std::optional<std::string_view> value = section.FindView(menus.MenuNames[p]);
+    if (settings.MenuHotkeyOf(menu.Id) != nullptr) continue;
+    const std::optional<std::string_view> value = section.FindView(menu.Name);
     if (!value) continue;
     if (std::optional<MenuHotkey> hotkey = ParseMenuHotkey(*value)) {
-      hotkey->menuId = menus.MenuIds[p];
+      hotkey->menuId = menu.Id;
       settings.MenuHotkeys.push_back(*hotkey);
     }
   }
@@ -181,23 +180,26 @@ MenuList ReadMenuList(const IniFile& file) {
   return menus;
 }
 
-void LoadMenus(const IniFile& file, ItemTable& items, const MenuList& menus, Color textColor) {
-  items.SetGridSizes(ReadGridSizes(file, kMenuColumn, "Column", menus),
-                     ReadGridSizes(file, kMenuRow, "Row", menus));
+void LoadMenus(const IniFile& file, ItemTable& items, MenuList& menus, Color textColor) {
+  ReadGridSizes(file, kMenuColumn, "Column", menus, &Menu::Columns);
+  ReadGridSizes(file, kMenuRow, "Row", menus, &Menu::Rows);
 
   const std::vector<IniSection> sections = file.Sections();
   items.Reserve(items.Count() + sections.size());
+  // An item without "Type" joins the menu of the item read before it (the first, menu id 0).
+  int previousMenuId = 0;
   for (const IniSection& section : sections) {
-    if (IsReservedExactly(section.Name()) || section.FindView(kExecKey).value_or("").empty() ||
+    if (IsReservedExactly(section.Name()) || section.FindView(kExec).value_or("").empty() ||
         IsMenuHotkeySection(section, menus))
       continue;
-    // An item without "Type" joins the menu of the item read before it.
-    items.AddItem(ReadItem(section, textColor, items.CurrentMenuId()));
+    Item item = ReadItem(section, textColor, previousMenuId);
+    previousMenuId = item.MenuId;
+    items.AddItem(std::move(item));
   }
 }
 
-void LoadLegacyMenus(const IniFile& file, ItemTable& items, Color textColor) {
-  items.SetGridSizes({1}, {1});
+void LoadLegacyMenus(const IniFile& file, ItemTable& items, MenuList& menus, Color textColor) {
+  for (Menu& menu : menus) menu.Columns = menu.Rows = 1;
 
   std::vector<std::string> keys = file.KeyNames(kOrder);
   OrderLegacyKeys(file, keys);
@@ -211,7 +213,7 @@ void LoadLegacyMenus(const IniFile& file, ItemTable& items, Color textColor) {
     item.IconIndex = section.ReadInt(kIconIndexKey, -1);
     item.WindowMode = 1;
     item.ItemColor = textColor;
-    item.MenuId = items.CurrentMenuId();
+    item.MenuId = 0;  // the one menu of the layout
     items.AddItem(std::move(item));
   }
 }
@@ -224,15 +226,11 @@ std::string ConfigurationText(const Settings& settings, const MenuList& menus,
   for (const SettingKey& key : SettingKeys()) key.write(out, key, settings);
 
   out.Section(kMenu);
-  for (size_t p = 0; p < menus.Count(); ++p) out.WriteInt(menus.MenuNames[p], menus.MenuIds[p]);
+  for (const Menu& menu : menus) out.WriteInt(menu.Name, menu.Id);
   out.Section(kMenuColumn);
-  for (size_t p = 0; p < menus.Count(); ++p) {
-    out.WriteInt(menus.MenuNames[p], p < items.MenuColumns().size() ? items.MenuColumns()[p] : 1);
-  }
+  for (const Menu& menu : menus) out.WriteInt(menu.Name, menu.Columns);
   out.Section(kMenuRow);
-  for (size_t p = 0; p < menus.Count(); ++p) {
-    out.WriteInt(menus.MenuNames[p], p < items.MenuRows().size() ? items.MenuRows()[p] : 1);
-  }
+  for (const Menu& menu : menus) out.WriteInt(menu.Name, menu.Rows);
 
   out.Section(kPopupEnabled);
   for (int i = 0; i < kTriggerCount; ++i)
@@ -249,16 +247,16 @@ std::string ConfigurationText(const Settings& settings, const MenuList& menus,
     }
   }
   bool hotkeysWritten = false;
-  for (size_t p = 0; p < menus.Count(); ++p) {
-    const MenuHotkey* hotkey = settings.MenuHotkeyOf(menus.MenuIds[p]);
+  for (const Menu& menu : menus) {
+    const MenuHotkey* hotkey = settings.MenuHotkeyOf(menu.Id);
     if (hotkey == nullptr) continue;
     if (!hotkeysWritten) out.Section(kMenuHotkey);
     hotkeysWritten = true;
-    out.Write(menus.MenuNames[p], MenuHotkeyText(*hotkey));
+    out.Write(menu.Name, MenuHotkeyText(*hotkey));
   }
 
   for (const Item& item : items.Items()) {
-    if (item.ProgramFile == "Empty") continue;
+    if (KindOf(item.ProgramFile) == ItemKind::FreeCellMarker) continue;
     out.Section(item.Description);
     for (const ItemKey& key : ItemKeys()) key.write(out, key, item);
   }

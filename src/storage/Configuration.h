@@ -42,10 +42,10 @@ bool IsLegacyLayout(const IniFile& file);
 // the legacy layout, whose sections are all items.
 MenuList ReadMenuList(const IniFile& file);
 
-// Fill the grid sizes and the item table; every item goes through AddItem.
-// textColor is the colour of items that have none of their own.
-void LoadMenus(const IniFile& file, ItemTable& items, const MenuList& menus, Color textColor);
-void LoadLegacyMenus(const IniFile& file, ItemTable& items, Color textColor);
+// Fill the menus' grid sizes and the item table (which holds those menus); every item goes
+// through AddItem. textColor is the colour of items that have none of their own.
+void LoadMenus(const IniFile& file, ItemTable& items, MenuList& menus, Color textColor);
+void LoadLegacyMenus(const IniFile& file, ItemTable& items, MenuList& menus, Color textColor);
 
 // The whole configuration file, in its fixed order of sections and keys.
 std::string ConfigurationText(const Settings& settings, const MenuList& menus,

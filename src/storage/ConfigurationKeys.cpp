@@ -19,7 +19,7 @@ constexpr ItemKey ItemText(const char* name, const char* fallback = "") {
             item.*Field = section.ReadString(key.name, key.textDefault);
           },
           [](IniWriter& out, const ItemKey& key, const Item& item) {
-            out.Write(key.name, item.*Field);
+            out.Write(key.name.Name(), item.*Field);
           },
           fallback, 0};
 }
@@ -31,7 +31,7 @@ constexpr ItemKey ItemNumber(const char* name, int fallback) {
             item.*Field = section.ReadInt(key.name, key.numberDefault);
           },
           [](IniWriter& out, const ItemKey& key, const Item& item) {
-            out.WriteInt(key.name, item.*Field);
+            out.WriteInt(key.name.Name(), item.*Field);
           },
           "", fallback};
 }
@@ -50,7 +50,7 @@ constexpr ItemKey kDisable = {
       item.DisableAfterRun = section.ReadBool(key.name, false);
     },
     [](IniWriter& out, const ItemKey& key, const Item& item) {
-      out.WriteBool(key.name, item.DisableAfterRun);
+      out.WriteBool(key.name.Name(), item.DisableAfterRun);
     },
     "", 0};
 constexpr ItemKey kColor = {
@@ -59,7 +59,7 @@ constexpr ItemKey kColor = {
       item.ItemColor = ColorOf(section.ReadInt(key.name, ColorNumber(defaults.textColor)));
     },
     [](IniWriter& out, const ItemKey& key, const Item& item) {
-      out.WriteInt(key.name, ColorNumber(item.ItemColor));
+      out.WriteInt(key.name.Name(), ColorNumber(item.ItemColor));
     },
     "", 0};
 constexpr ItemKey kColumn = ItemNumber<&Item::Column>("Column", 0);
@@ -70,7 +70,7 @@ constexpr ItemKey kType = {
       item.MenuId = section.ReadInt(key.name, defaults.menuId);
     },
     [](IniWriter& out, const ItemKey& key, const Item& item) {
-      out.WriteInt(key.name, item.MenuId);
+      out.WriteInt(key.name.Name(), item.MenuId);
     },
     "", 0};
 
@@ -90,7 +90,7 @@ constexpr SettingKey SettingFlag(const char* name, bool fallback) {
             settings.*Field = section.ReadBool(key.name, key.numberDefault != 0);
           },
           [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-            out.WriteBool(key.name, settings.*Field);
+            out.WriteBool(key.name.Name(), settings.*Field);
           },
           "", fallback ? 1 : 0};
 }
@@ -103,7 +103,7 @@ constexpr SettingKey SettingColor(const char* name, Color fallback) {
             settings.*Field = ColorOf(section.ReadInt(key.name, key.numberDefault));
           },
           [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-            out.WriteInt(key.name, ColorNumber(settings.*Field));
+            out.WriteInt(key.name.Name(), ColorNumber(settings.*Field));
           },
           "", ColorNumber(fallback)};
 }
@@ -113,7 +113,7 @@ constexpr SettingKey kSettingKeys[] = {
      [](const IniSection& section, const SettingKey& key, const SettingDefaults&,
         Settings& settings) { settings.LanguageFile = section.ReadString(key.name, ""); },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-       out.Write(key.name, settings.LanguageFile);
+       out.Write(key.name.Name(), settings.LanguageFile);
      },
      "", 0},
     SettingFlag<&Settings::Startup>("Startup", true),
@@ -127,7 +127,7 @@ constexpr SettingKey kSettingKeys[] = {
      [](const IniSection& section, const SettingKey& key, const SettingDefaults&,
         Settings& settings) { settings.Sensitive = section.ReadInt(key.name, 2); },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-       out.WriteInt(key.name, settings.Sensitive);
+       out.WriteInt(key.name.Name(), settings.Sensitive);
      },
      "", 0},
     SettingFlag<&Settings::FullscreenGuard>("Fullscreen Guard", true),
@@ -138,7 +138,7 @@ constexpr SettingKey kSettingKeys[] = {
        settings.MenuFont.Face = section.ReadString(key.name, defaults.windowFont.Face);
      },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-       out.Write(key.name, settings.MenuFont.Face);
+       out.Write(key.name.Name(), settings.MenuFont.Face);
      },
      "", 0},
     {"Italic",
@@ -147,7 +147,7 @@ constexpr SettingKey kSettingKeys[] = {
        settings.MenuFont.Italic = section.ReadBool(key.name, defaults.windowFont.Italic);
      },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-       out.WriteBool(key.name, settings.MenuFont.Italic);
+       out.WriteBool(key.name.Name(), settings.MenuFont.Italic);
      },
      "", 0},
     {"Bold",
@@ -156,7 +156,7 @@ constexpr SettingKey kSettingKeys[] = {
        settings.MenuFont.Bold = section.ReadBool(key.name, defaults.windowFont.Bold);
      },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-       out.WriteBool(key.name, settings.MenuFont.Bold);
+       out.WriteBool(key.name.Name(), settings.MenuFont.Bold);
      },
      "", 0},
     {"FontSize",
@@ -165,7 +165,7 @@ constexpr SettingKey kSettingKeys[] = {
        settings.MenuFont.Size = section.ReadInt(key.name, defaults.windowFont.Size);
      },
      [](IniWriter& out, const SettingKey& key, const Settings& settings) {
-       out.WriteInt(key.name, settings.MenuFont.Size);
+       out.WriteInt(key.name.Name(), settings.MenuFont.Size);
      },
      "", 0},
     SettingColor<&Settings::Background>("Background", kDefaultBackground),

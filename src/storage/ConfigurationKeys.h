@@ -6,6 +6,7 @@
 #include "model/Item.h"
 #include "model/Settings.h"
 #include "storage/IniFile.h"
+#include "storage/IniWriter.h"
 
 namespace tarnwick {
 
@@ -20,7 +21,7 @@ struct ItemDefaults {
 };
 
 struct ItemKey {
-  const char* name;
+  IniKey name;
   void (*read)(const IniSection& section, const ItemKey& key, const ItemDefaults& defaults,
                Item& item);
   void (*write)(IniWriter& out, const ItemKey& key, const Item& item);
@@ -32,7 +33,7 @@ inline constexpr const char* kExecKey = "Exec";
 inline constexpr const char* kIconKey = "Icon";
 inline constexpr const char* kIconIndexKey = "Index";
 // The icon location of an item that shows the icon associated with its file.
-inline constexpr const char* kDefaultIcon = "Default Icon";
+inline constexpr const char* kDefaultIcon = KeywordText(ItemKeyword::DefaultIcon);
 
 // An item's keys in the order they are saved.
 std::span<const ItemKey> ItemKeys();
@@ -46,7 +47,7 @@ struct SettingDefaults {
 };
 
 struct SettingKey {
-  const char* name;
+  IniKey name;
   void (*read)(const IniSection& section, const SettingKey& key, const SettingDefaults& defaults,
                Settings& settings);
   void (*write)(IniWriter& out, const SettingKey& key, const Settings& settings);

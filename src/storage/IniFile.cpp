@@ -1,110 +1,27 @@
 #include "storage/IniFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "model/Numbers.h"
+#include "model/Text.h"
+#include "storage/IniIndex.h"
 
 namespace tarnwick {
 
+using ini::EqualFolded;
+using ini::HashFolded;
+using ini::Trim;
+
 namespace {
-
-// The profile functions treat every ASCII white-space character as a blank; CR and LF never
-// reach here inside a line because they end it, but the writer checks values with this too.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-char FoldChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
-  }
-  return true;
-}
-
-// FNV-1a over the folded bytes, so names equal without regard to case hash alike.
-uint32_t HashFolded(std::string_view name) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(FoldChar(c));
-    hash *= 1099511628211ULL;
-  }
-  return static_cast<uint32_t>(hash ^ (hash >> 32));
-}
-
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-
-bool IsEnclosedInQuotes(std::string_view value) {
-  return value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front();
-}
-
-std::string_view Unquoted(std::string_view value) {
-  return IsEnclosedInQuotes(value) ? value.substr(1, value.size() - 2) : value;
-}
 
 // Sections with more keys than this get an index; smaller ones are scanned, which is faster
 // than hashing for the dozen keys of an item.
 constexpr uint32_t kScanLimit = 24;
 
 }  // namespace
-
-// Open-addressing table from a hash to a number (a section or an entry); the caller says which
-// stored numbers match, since different names may share a hash.
-class IniNumberIndex {
- public:
-  template <typename Matches>
-  std::optional<uint32_t> Find(uint32_t hash, Matches matches) const {
-    if (m_slots.empty()) return std::nullopt;
-    const size_t mask = m_slots.size() - 1;
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-      const Slot& slot = m_slots[at];
-      if (slot.numberPlusOne == 0) return std::nullopt;
-      if (slot.hash == hash && matches(slot.numberPlusOne - 1)) return slot.numberPlusOne - 1;
-    }
-  }
-
-  // Stores number unless a matching one is there; returns the number stored for the name.
-  template <typename Matches>
-  uint32_t Insert(uint32_t hash, uint32_t number, Matches matches) {
-    if (const std::optional<uint32_t> existing = Find(hash, matches)) return *existing;
-    if ((m_count + 1) * 2 > m_slots.size()) Grow();
-    Place(Slot{hash, number + 1});
-    ++m_count;
-    return number;
-  }
-
- private:
-  struct Slot {
-    uint32_t hash;
-    uint32_t numberPlusOne;  // 0: empty
-  };
-
-  void Place(Slot slot) {
-    const size_t mask = m_slots.size() - 1;
-    size_t at = slot.hash & mask;
-    while (m_slots[at].numberPlusOne != 0) at = (at + 1) & mask;
-    m_slots[at] = slot;
-  }
-
-  void Grow() {
-    std::vector<Slot> old(m_slots.empty() ? 16 : m_slots.size() * 2);
-    old.swap(m_slots);
-    for (const Slot& slot : old) {
-      if (slot.numberPlusOne != 0) Place(slot);
-    }
-  }
-
-  std::vector<Slot> m_slots;
-  size_t m_count = 0;
-};
 
 // A piece of the document's text. Offsets keep entries small (the text is capped at 4 GiB).
 struct IniTextSpan {
@@ -136,9 +53,6 @@ struct IniFile::Document {
   std::string_view View(IniTextSpan span) const {
     return std::string_view(text).substr(span.offset, span.length);
   }
-  IniTextSpan Span(std::string_view part) const {
-    return {static_cast<uint32_t>(part.data() - text.data()), static_cast<uint32_t>(part.size())};
-  }
   std::string_view Key(uint32_t entry) const { return View(entries[entry].key); }
   std::string_view SectionName(uint32_t section) const { return View(sections[section].name); }
 
@@ -148,18 +62,18 @@ struct IniFile::Document {
   }
 
   // The first line of this key in the section, with or without a value.
-  const Entry* FindEntry(uint32_t section, std::string_view key) const {
+  const Entry* FindEntry(uint32_t section, IniKey key) const {
     const SectionRecord& record = sections[section];
-    const uint32_t hash = HashFolded(key);
+    const uint32_t hash = key.Hash();
     if (!record.indexed) {
       for (uint32_t n = record.begin; n < record.end; ++n) {
-        if (entries[n].keyHash == hash && EqualFolded(Key(n), key)) return &entries[n];
+        if (entries[n].keyHash == hash && EqualFolded(Key(n), key.Name())) return &entries[n];
       }
       return nullptr;
     }
     const std::optional<uint32_t> found =
         keyIndex.Find(KeyIndexHash(hash, section), [&](uint32_t n) {
-          return n >= record.begin && n < record.end && EqualFolded(Key(n), key);
+          return n >= record.begin && n < record.end && EqualFolded(Key(n), key.Name());
         });
     return found ? &entries[*found] : nullptr;
   }
@@ -172,12 +86,79 @@ struct IniFile::Document {
 
 namespace {
 
-// Turns lines into the document's sections and entries.
-class DocumentBuilder {
+// Turns the text into the document's sections and entries in one pass over its bytes.
+class Parser {
  public:
-  explicit DocumentBuilder(IniFile::Document& document) : m_document(document) {}
+  explicit Parser(IniFile::Document& document) : m_document(document) {}
 
-  void AddLine(std::string_view line) {
+  void Run() {
+    const std::string& text = m_document.text;
+    const size_t size = text.size();
+    // Most lines are entries: room for one per line spares the vector its regrowth, whose
+    // copies and fresh pages cost more than this count.
+    m_document.entries.reserve(CountLines(text));
+    // Lines end at LF or at CR; the first "=" of each is noted on the way.
+    const char* const bytes = text.data();
+    for (size_t pos = 0; pos < size;) {
+      size_t at = pos;
+      size_t equals = std::string_view::npos;
+      // Keys are short: the bytes up to the "=" are looked at one by one.
+      for (; at < size; ++at) {
+        const char c = bytes[at];
+        if (ini::IsLineEnd(c)) break;
+        if (c == '=') {
+          equals = at;
+          at = EndOfLine(text, at + 1);
+          break;
+        }
+      }
+      AddLine(pos, at, equals);
+      pos = at + 1;
+    }
+    CloseSection();
+  }
+
+ private:
+  // The first CR or LF at or after at, or the size. Values make up most of a file, so this
+  // looks at eight bytes at a time.
+  static size_t EndOfLine(const std::string& text, size_t at) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    const char* const bytes = text.data();
+    const size_t size = text.size();
+    for (; at + 8 <= size; at += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes + at, sizeof word);
+      // A byte of lf or cr is zero where the word holds that character; the lowest flagged
+      // byte of each is exact.
+      const uint64_t lf = word ^ (kOnes * '\n');
+      const uint64_t cr = word ^ (kOnes * '\r');
+      const uint64_t found = (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHighBits;
+      if (found != 0) return at + static_cast<size_t>(std::countr_zero(found)) / 8;
+    }
+    while (at < size && !ini::IsLineEnd(bytes[at])) ++at;
+    return at;
+  }
+
+  // LF line ends, or CR ones in a file without any LF.
+  static size_t CountLines(std::string_view text) {
+    const char end = text.find('\n') != std::string_view::npos ? '\n' : '\r';
+    size_t count = 1;
+    for (size_t at = text.find(end); at != std::string_view::npos; at = text.find(end, at + 1))
+      ++count;
+    return count;
+  }
+
+  IniTextSpan Span(std::string_view part) const {
+    return {static_cast<uint32_t>(part.data() - m_document.text.data()),
+            static_cast<uint32_t>(part.size())};
+  }
+
+  // The line [begin, end) of the text, with its first "=" at equals (npos: none).
+  void AddLine(size_t begin, size_t end, size_t equals) {
+    const std::string_view text = m_document.text;
+    const std::string_view line = Trim(text.substr(begin, end - begin));
     if (line.empty() || line.front() == ';') return;
     if (line.front() == '[') {
       const size_t close = line.rfind(']');
@@ -188,20 +169,15 @@ class DocumentBuilder {
       // Without any "]" the line is not a header; it reads as an ordinary line.
     }
     if (!m_open) return;
-    const size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      m_document.entries.push_back({m_document.Span(line), {}, HashFolded(line), false});
+      m_document.entries.push_back({Span(line), {}, HashFolded(line), false});
     } else {
-      const std::string_view key = Trim(line.substr(0, equals));
-      m_document.entries.push_back({m_document.Span(key),
-                                    m_document.Span(Unquoted(Trim(line.substr(equals + 1)))),
-                                    HashFolded(key), true});
+      const std::string_view key = Trim(text.substr(begin, equals - begin));
+      const std::string_view value = Trim(text.substr(equals + 1, end - equals - 1));
+      m_document.entries.push_back({Span(key), Span(ini::Unquoted(value)), HashFolded(key), true});
     }
   }
 
-  void Finish() { CloseSection(); }
-
- private:
   void OpenSection(std::string_view name) {
     CloseSection();
     const auto number = static_cast<uint32_t>(m_document.sections.size());
@@ -212,7 +188,7 @@ class DocumentBuilder {
     m_open = stored == number;
     if (!m_open) return;
     const auto begin = static_cast<uint32_t>(m_document.entries.size());
-    m_document.sections.push_back({m_document.Span(name), begin, begin, false});
+    m_document.sections.push_back({Span(name), begin, begin, false});
   }
 
   void CloseSection() {
@@ -236,44 +212,6 @@ class DocumentBuilder {
   bool m_open = false;
 };
 
-// Lines end at LF or CR. The next of each is remembered, so that a file using only one of
-// them is not searched for the other again at every line.
-class LineSplitter {
- public:
-  explicit LineSplitter(std::string_view text)
-      : m_text(text), m_nextLf(Find('\n')), m_nextCr(Find('\r')) {}
-
-  std::optional<std::string_view> Next() {
-    if (m_pos >= m_text.size()) return std::nullopt;
-    if (m_nextLf < m_pos) m_nextLf = Find('\n');
-    if (m_nextCr < m_pos) m_nextCr = Find('\r');
-    const size_t end = std::min(m_nextLf, m_nextCr);
-    const std::string_view line = m_text.substr(m_pos, end - m_pos);
-    m_pos = end + 1;
-    return line;
-  }
-
- private:
-  size_t Find(char c) const {
-    const size_t at = m_text.find(c, m_pos);
-    return at == std::string_view::npos ? m_text.size() : at;
-  }
-
-  std::string_view m_text;
-  size_t m_pos = 0;
-  size_t m_nextLf;  // position of the next LF at or after m_pos, or the text's size
-  size_t m_nextCr;
-};
-
-// LF line ends, or CR ones in a file without any LF.
-size_t CountLines(std::string_view text) {
-  const char end = text.find('\n') != std::string_view::npos ? '\n' : '\r';
-  size_t count = 1;
-  for (size_t at = text.find(end); at != std::string_view::npos; at = text.find(end, at + 1))
-    ++count;
-  return count;
-}
-
 // Beyond this the text is not read; no configuration file comes near it.
 constexpr size_t kMaxTextSize = UINT32_MAX;
 
@@ -295,17 +233,9 @@ IniFile IniFile::Parse(std::string&& utf8Text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   if (text.size() > kMaxTextSize) text.resize(kMaxTextSize);
-
-  // Most lines are entries: room for one per line spares the vector its regrowth, whose
-  // copies and fresh pages cost more than this count.
-  document->entries.reserve(CountLines(text));
-  DocumentBuilder builder(*document);
-  LineSplitter lines(text);
-  while (const std::optional<std::string_view> line = lines.Next()) builder.AddLine(Trim(*line));
-  builder.Finish();
+  Parser(*document).Run();
   return IniFile(std::move(document));
 }
-
 std::vector<std::string> IniFile::SectionNames() const {
   std::vector<std::string> names;
   if (!m_document) return names;
@@ -375,60 +305,30 @@ std::vector<std::string> IniSection::KeyNames() const {
   return names;
 }
 
-std::optional<std::string_view> IniSection::FindView(std::string_view key) const {
+std::optional<std::string_view> IniSection::FindView(IniKey key) const {
   if (!m_document) return std::nullopt;
-  const IniFile::Document::Entry* entry = m_document->FindEntry(m_index, Trim(key));
+  const IniFile::Document::Entry* entry = m_document->FindEntry(m_index, key);
   if (entry == nullptr || !entry->hasValue) return std::nullopt;
   return m_document->View(entry->value);
 }
 
-std::optional<std::string> IniSection::Find(std::string_view key) const {
+std::optional<std::string> IniSection::Find(IniKey key) const {
   const std::optional<std::string_view> value = FindView(key);
   if (!value) return std::nullopt;
   return std::string(*value);
 }
 
-std::string IniSection::ReadString(std::string_view key, std::string_view fallback) const {
+std::string IniSection::ReadString(IniKey key, std::string_view fallback) const {
   return std::string(FindView(key).value_or(fallback));
 }
 
-int32_t IniSection::ReadInt(std::string_view key, int32_t fallback) const {
+int32_t IniSection::ReadInt(IniKey key, int32_t fallback) const {
   const std::optional<std::string_view> value = FindView(key);
   return value ? IntOr(*value, fallback, /*allowHex=*/true) : fallback;
 }
 
-bool IniSection::ReadBool(std::string_view key, bool fallback) const {
+bool IniSection::ReadBool(IniKey key, bool fallback) const {
   return ReadInt(key, fallback ? 1 : 0) != 0;
 }
-
-void IniWriter::Section(std::string_view name) {
-  if (!m_text.empty()) m_text += "\r\n";
-  m_text += '[';
-  m_text += name;
-  m_text += "]\r\n";
-}
-
-void IniWriter::Write(std::string_view key, std::string_view value) {
-  m_text += key;
-  m_text += '=';
-  // The reader trims blanks and strips one quote pair; an extra pair protects both. Line
-  // breaks become spaces, so they count as blanks here.
-  const auto blankOrBreak = [](char c) { return IsBlank(c) || IsLineEnd(c); };
-  const bool needsQuotes =
-      !value.empty() &&
-      (blankOrBreak(value.front()) || blankOrBreak(value.back()) || IsEnclosedInQuotes(value));
-  if (needsQuotes) m_text += '"';
-  const size_t start = m_text.size();
-  m_text += value;
-  for (size_t i = start; i < m_text.size(); ++i) {
-    if (IsLineEnd(m_text[i])) m_text[i] = ' ';
-  }
-  if (needsQuotes) m_text += '"';
-  m_text += "\r\n";
-}
-
-void IniWriter::WriteInt(std::string_view key, int64_t value) { Write(key, IntToText(value)); }
-
-void IniWriter::WriteBool(std::string_view key, bool value) { Write(key, value ? "1" : "0"); }
 
 }  // namespace tarnwick

@@ -9,9 +9,29 @@
 #include <utility>
 #include <vector>
 
+#include "storage/IniSyntax.h"
+
 namespace tarnwick {
 
 class IniSection;
+
+// A key name to look up, with its hash worked out once: at compile time for the constant
+// names of the configuration keys, so that reading thousands of items hashes no name.
+// Names are trimmed as the file's are.
+class IniKey {
+ public:
+  constexpr IniKey(std::string_view name)  // NOLINT: every name converts
+      : m_name(ini::Trim(name)), m_hash(ini::HashFolded(m_name)) {}
+  constexpr IniKey(const char* name) : IniKey(std::string_view(name)) {}  // NOLINT
+  IniKey(const std::string& name) : IniKey(std::string_view(name)) {}     // NOLINT
+
+  constexpr std::string_view Name() const { return m_name; }
+  constexpr uint32_t Hash() const { return m_hash; }
+
+ private:
+  std::string_view m_name;
+  uint32_t m_hash;
+};
 
 // An INI document parsed once into memory; every read is answered from memory.
 // Text is UTF-8 (see TextEncoding.h for the bytes of a file); any bytes parse without error.
@@ -87,11 +107,11 @@ class IniSection {
   std::vector<std::string> KeyNames() const;
 
   // The value as a view into the file's text; nullopt when the key is missing or has no "=".
-  std::optional<std::string_view> FindView(std::string_view key) const;
-  std::optional<std::string> Find(std::string_view key) const;
-  std::string ReadString(std::string_view key, std::string_view fallback) const;
-  int32_t ReadInt(std::string_view key, int32_t fallback) const;
-  bool ReadBool(std::string_view key, bool fallback) const;
+  std::optional<std::string_view> FindView(IniKey key) const;
+  std::optional<std::string> Find(IniKey key) const;
+  std::string ReadString(IniKey key, std::string_view fallback) const;
+  int32_t ReadInt(IniKey key, int32_t fallback) const;
+  bool ReadBool(IniKey key, bool fallback) const;
 
  private:
   friend class IniFile;
@@ -100,32 +120,6 @@ class IniSection {
 
   const IniFile::Document* m_document = nullptr;
   uint32_t m_index = 0;
-};
-
-// Builds the text of a whole INI file in the order it is written, with CRLF line ends and
-// an empty line before every section header but the first. Equal calls give equal text.
-//
-// Every value written reads back identical through IniFile::Parse: a value with a blank at
-// either end, or one enclosed in a matching quote pair, is wrapped in one more pair of double
-// quotes. The one loss: CR and LF inside a value are written as spaces.
-//
-// Names are written as given; callers clean them where they are made. Names that do not read
-// back: any name with a blank at either end or a CR or LF inside; a key containing "=", or
-// starting with ";", or starting with "[" when its line holds a "]" (it reads as a header).
-// Of names equal without regard to case, only the first written is found again.
-class IniWriter {
- public:
-  void Section(std::string_view name);
-  void Write(std::string_view key, std::string_view value);
-  void WriteInt(std::string_view key, int64_t value);
-  void WriteBool(std::string_view key, bool value);
-
-  const std::string& Text() const { return m_text; }
-  // The text, handed over; the writer is empty afterwards.
-  std::string TakeText() { return std::move(m_text); }
-
- private:
-  std::string m_text;
 };
 
 }  // namespace tarnwick

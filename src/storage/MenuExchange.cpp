@@ -5,6 +5,7 @@
 #include "model/Names.h"
 #include "storage/ConfigurationKeys.h"
 #include "storage/IniFile.h"
+#include "storage/IniWriter.h"
 #include "storage/TextEncoding.h"
 
 namespace tarnwick {
@@ -27,7 +28,7 @@ std::string ExportedMenuBytes(const ItemTable& table, int menuId, int columns, i
   out.WriteInt(kColumnKey, columns);
   out.WriteInt(kRowKey, rows);
   for (const Item& item : table.Items()) {
-    if (item.MenuId != menuId || item.ProgramFile == "Empty") continue;
+    if (item.MenuId != menuId || KindOf(item.ProgramFile) == ItemKind::FreeCellMarker) continue;
     out.Section(item.Description);
     for (const ItemKey& key : MenuFileItemKeys()) key.write(out, key, item);
   }

@@ -153,11 +153,28 @@ std::string DecodeTextFile(std::string_view bytes, const AnsiCodePage& ansi) {
   return ansi.ToUtf8(bytes);
 }
 
+namespace {
+
+// Whether DecodeTextFile gives utf8 back for the code page's bytes of it. Those bytes turn
+// back into utf8 through the code page, so what remains is whether the load takes them for
+// the code page's at all: bytes that look like UTF-8 are read as UTF-8.
+bool ReadsBackAsAnsi(std::string_view ansiBytes, std::string_view utf8, const AnsiCodePage& ansi) {
+  if (ansiBytes.starts_with(kUtf8Bom) || ansiBytes.starts_with(kUtf16LeBom) ||
+      ansiBytes.starts_with(kUtf16BeBom)) {
+    return DecodeTextFile(ansiBytes, ansi) == utf8;  // rare: the whole check
+  }
+  return ansiBytes == utf8 || !IsValidUtf8(ansiBytes);
+}
+
+}  // namespace
+
 std::string EncodeTextFile(std::string_view utf8, const AnsiCodePage& ansi) {
+  // Plain ASCII is the same bytes in every ANSI code page, and reads back as itself.
+  if (SkipAscii(utf8, 0) == utf8.size()) return std::string(utf8);
   // ANSI bytes can look like UTF-8 or a byte-order mark ("Ã©" is C3 A9 in Windows-1252, which
   // is "é" in UTF-8); such text must go out as UTF-8 or it would not read back the same.
   if (std::optional<std::string> ansiBytes = ansi.FromUtf8(utf8)) {
-    if (DecodeTextFile(*ansiBytes, ansi) == utf8) return std::move(*ansiBytes);
+    if (ReadsBackAsAnsi(*ansiBytes, utf8, ansi)) return std::move(*ansiBytes);
   }
   std::string bytes(kUtf8Bom);
   bytes += utf8;

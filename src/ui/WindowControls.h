@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/Geometry.h"
+#include "platform/Window.h"
 
 namespace tarnwick {
 
@@ -14,10 +15,8 @@ class MenuWindowControl {
  public:
   virtual ~MenuWindowControl() = default;
   // Sizes and places the menu of a trigger source at a screen point and shows it; trigger -1
-  // re-places the current menu at the last anchor. Trigger calls wait for the dwell count.
+  // re-places the current menu at the last anchor. The caller has counted the dwell.
   virtual void ShowMenuAt(int x, int y, int trigger) = 0;
-  // The same without the dwell count: the cursor rested on the trigger as long as it asks.
-  virtual void ShowMenuNow(int x, int y, int trigger) = 0;
   virtual void HideMenu() = 0;
   // After an edit: re-place and repaint the menu if it is showing.
   virtual void RefreshIfVisible() = 0;
@@ -37,7 +36,13 @@ class MenuWindowControl {
   // The screen area the menu is placed in: the primary screen, or with "All Monitors" the
   // monitor it was opened on. What belongs to the menu (its context menu) goes there too.
   virtual Rect MonitorArea() const = 0;
+
+  // The menu shown (or last shown) and the cell under the cursor in it.
+  virtual int CurrentMenuId() const = 0;
   virtual Cell HotCell() const = 0;
+  // A menu was removed and the first one took over its triggers: if it was the current menu,
+  // the menu hides and the first menu becomes the current one.
+  virtual void MenuRemoved(int removedId, int firstId) = 0;
   virtual void RaiseToTop() = 0;
   // Makes an item of a file and adds it at the first free cell of the column at or above
   // the row (see ItemTable::AddItem).
@@ -82,6 +87,20 @@ class ContextMenuControl {
 
 // The pages of the options window.
 enum class OptionsPage { General, Display, MenuItem, Popup, About };
+
+// What the options window, which hosts the tray icon and the trigger timer, hands on to
+// activation: the timers' ticks, the tray icon's clicks, the task bar's return, and at the end
+// the removal of the icon.
+class TrayTimerEvents {
+ public:
+  virtual ~TrayTimerEvents() = default;
+  virtual void Timer(int timerId) = 0;
+  virtual void TrayClick(MouseButton button) = 0;
+  // The task bar came back (Explorer restarted): a shown icon must be added again.
+  virtual void TaskbarCreated() = 0;
+  // At the end: the icon does not outlive the program.
+  virtual void RemoveTrayIcon() = 0;
+};
 
 // What the windows need of the application.
 class ApplicationControl {

@@ -25,6 +25,7 @@ class MenuWindowFixture : public ::testing::Test {
   }
 
   ItemTable& Table() { return app->State().Table(); }
+  MenuList& Menus() { return app->State().Menus(); }
   Settings& Options() { return app->State().Options(); }
   RuntimeFlags& Flags() { return app->State().Flags(); }
   // One tick of the trigger monitor, as its timer delivers it.
@@ -52,7 +53,7 @@ class MenuWindowFixture : public ::testing::Test {
   // Item description at a cell of the current menu, or "" for a free cell.
   std::string At(int column, int row) const {
     const ItemTable& table = app->State().Table();
-    const int i = table.FindItemAt(column, row, table.CurrentMenuId());
+    const int i = table.FindItemAt(column, row, menu->CurrentMenuId());
     return i < 0 ? "" : table.At(static_cast<size_t>(i)).Description;
   }
   void PopUp() { menu->ShowMenuAt(1279, 799, 0); }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fakes/FakePlatform.h"
-#include "model/ItemTable.h"
+#include "platform/Hotkeys.h"
 #include "platform/Icons.h"
 #include "platform/Platform.h"
 

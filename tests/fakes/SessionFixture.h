@@ -15,13 +15,13 @@
 namespace tarnwick::testing_support {
 
 // The menu window as the options pages know it: it records what they ask of it, and adds an
-// item from a file to the table as the menu window does.
-class FakeMenuWindow final : public MenuWindowControl {
+// item from a file to the table as the menu window does. Like the menu window, its current
+// menu and hot cell follow every item added.
+class FakeMenuWindow final : public MenuWindowControl, public AddedItemObserver {
  public:
   explicit FakeMenuWindow(Session* const& session) : m_session(session) {}
 
   void ShowMenuAt(int, int, int) override {}
-  void ShowMenuNow(int, int, int) override {}
   void HideMenu() override { ++hides; }
   void RefreshIfVisible() override { ++refreshes; }
   void ApplyDisplaySettings() override { ++applied; }
@@ -32,7 +32,18 @@ class FakeMenuWindow final : public MenuWindowControl {
   Point Anchor() const override { return {}; }
   Rect Bounds() const override { return {}; }
   Rect MonitorArea() const override { return {}; }
-  Cell HotCell() const override { return {}; }
+  int CurrentMenuId() const override { return currentMenuId; }
+  Cell HotCell() const override { return hotCell; }
+  void MenuRemoved(int removedId, int firstId) override {
+    if (currentMenuId != removedId) return;
+    currentMenuId = firstId;
+    hotCell = {};
+    HideMenu();
+  }
+  void ItemAdded(const Item& item) override {
+    currentMenuId = item.MenuId;
+    hotCell = {item.Column, item.Row};
+  }
   void RaiseToTop() override {}
   void AddItemFromFile(const std::string& path, int column, int row, int menuId) override {
     Item item =
@@ -44,6 +55,8 @@ class FakeMenuWindow final : public MenuWindowControl {
   }
 
   fakes::FakeShortcuts shortcuts;
+  int currentMenuId = 0;
+  Cell hotCell;
   int hides = 0;
   int refreshes = 0;
   int applied = 0;
@@ -59,6 +72,9 @@ class SessionFixture : public ::testing::Test {
   void Load(const std::string& configuration) {
     m_owned = std::make_unique<Session>(fake.platform, hotkeys);
     m_session = m_owned.get();
+    menu.currentMenuId = 0;
+    menu.hotCell = {};
+    m_session->SetAddedItemObserver(&menu);
     m_session->LoadBytes(configuration);
   }
   Session& State() { return *m_session; }

@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <exception>
 
 #include "app/Application.h"
@@ -60,3 +61,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   return 0;
 }
+
+// What ends the program when an exception escapes where none may (a destructor, a noexcept
+// function). The run time's own handler writes the exception's demangled type to a console a
+// window program does not have, and brings the whole C++ demangler and the printf formatter
+// into the executable for it; this one takes the same exit without them.
+namespace __gnu_cxx {
+void __verbose_terminate_handler() { std::abort(); }
+}  // namespace __gnu_cxx

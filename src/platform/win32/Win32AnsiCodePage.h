@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/AnsiCodePage.h"
 
 namespace tarnwick {
@@ -17,7 +19,15 @@ class Win32AnsiCodePage final : public AnsiCodePage {
   std::optional<std::string> FromUtf8(std::string_view utf8) const override;
 
  private:
+  // Whether ansi reads back as exactly wide.
+  bool ReadsBackAs(std::string_view ansi, std::wstring_view wide) const;
+
   unsigned m_codePage;
+  unsigned m_maxCharSize = 0;  // bytes of the longest character; 0 when unknown
+  // For a single-byte code page, the character of every byte, so that checking a whole text
+  // costs no second conversion. Empty otherwise.
+  std::array<wchar_t, 256> m_byteCharacters{};
+  bool m_singleByte = false;
 };
 
 }  // namespace tarnwick

@@ -1,7 +1,8 @@
 #include "platform/win32/Win32Hotkeys.h"
 
-#include <cwchar>
+#include <string>
 
+#include "platform/win32/Unicode.h"
 #include "platform/win32/Win32Window.h"
 
 namespace tarnwick {
@@ -23,10 +24,12 @@ bool Win32Hotkeys::Register(Window& target, int id, int modifiers, int key) {
   if (RegisterHotKey(hwnd, id, mods, static_cast<UINT>(key))) return true;
   // The user is not told (the item simply has no hotkey); the debugger output shows why.
   const DWORD error = GetLastError();
-  wchar_t text[128];
-  swprintf(text, 128, L"Tarnwick: RegisterHotKey(id %d, modifiers %u, key %d) failed, error %lu\n",
-           id, mods, key, static_cast<unsigned long>(error));
-  OutputDebugStringW(text);
+  // Put together without the printf family, which would bring its whole formatter into the
+  // executable for this one line.
+  const std::string text = "Tarnwick: RegisterHotKey(id " + std::to_string(id) + ", modifiers " +
+                           std::to_string(mods) + ", key " + std::to_string(key) +
+                           ") failed, error " + std::to_string(error) + "\n";
+  OutputDebugStringW(Widen(text).c_str());
   return false;
 }
 

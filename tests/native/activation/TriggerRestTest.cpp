@@ -163,7 +163,6 @@ TEST_F(TriggerRestTest, ARestTimeOfTheFileShowsTheMenuWithoutTheSensitiveCount) 
   fake.screen.milliseconds = 900;
   Tick();
   EXPECT_TRUE(menu->MenuShowing());
-  EXPECT_EQ(Flags().DwellCount, 0);
 }
 
 TEST_F(TriggerRestTest, AClickOnTheCloseButtonInTheCornerPopsNothingUntilTheCursorLeaves) {

@@ -150,8 +150,8 @@ class ContextMenuTest : public testing_support::MenuWindowFixture {
     }
     return cells;
   }
-  int Rows() { return Table().RowsOf(0); }
-  int Columns() { return Table().ColumnsOf(0); }
+  int Rows() { return Menus().Find(0)->Rows; }
+  int Columns() { return Menus().Find(0)->Columns; }
 };
 
 TEST_F(ContextMenuTest, ARightClickOpensTheMenuAtTheCursorWithNothingHot) {
@@ -178,7 +178,7 @@ TEST_F(ContextMenuTest, OnAnotherMonitorTheContextMenuKeepsToItAndItsRoom) {
   fake.screen.connected = {{0, 0, 1280, 800}, left};
   fake.screen.RefreshMonitors();
   Options().AllMonitors = true;
-  Table().RowsOf(0) = 29;  // 29 rows fill the 600 pixels but for less than one more row
+  Menus().At(0).Rows = 29;  // 29 rows fill the 600 pixels but for less than one more row
   menu->HideMenu();
   menu->ShowMenuAt(left.left, left.bottom - 1, kTriggerBottomLeft);
   ASSERT_TRUE(left.Contains({MenuWindow().bounds.left, MenuWindow().bounds.bottom - 1}));
@@ -232,7 +232,7 @@ TEST_F(ContextMenuTest, RemoveRowTakesTheRowOutAndMovesTheOnesAbove) {
 }
 
 TEST_F(ContextMenuTest, RemoveColumnOfEmptyCellsStillShrinks) {
-  Table().ColumnsOf(0) = 3;
+  Menus().Find(0)->Columns = 3;
   app->MenuWindow().RefreshIfVisible();
   RightClick({2, 0});
   Choose("Remove Column");
@@ -259,8 +259,9 @@ TEST_F(ContextMenuTest, CancelChangesNothingAndClearsDialogOpen) {
 // The command acts on the right-clicked cell and menu, whatever happens while its box is up.
 TEST_F(ContextMenuTest, ACommandActsOnTheCellItStartedWith) {
   fake.dialogs.whileAsking = [&] {
-    Table().SetHotCell({1, 2});
-    Table().SetCurrentMenu(7);
+    // Another menu pops up meanwhile, with no cell hot.
+    Options().TriggerMenuIds[kTriggerTop] = 7;
+    menu->ShowMenuAt(640, 0, kTriggerTop);
   };
   RightClick({0, 0});
   Choose("Remove");
@@ -268,7 +269,7 @@ TEST_F(ContextMenuTest, ACommandActsOnTheCellItStartedWith) {
 }
 
 TEST_F(ContextMenuTest, RemoveRowAndColumnLeaveAMenuThatShrankMeanwhileAlone) {
-  fake.dialogs.whileAsking = [&] { Table().RowsOf(0) = 1; };
+  fake.dialogs.whileAsking = [&] { Menus().Find(0)->Rows = 1; };
   RightClick({0, 1});
   Choose("Remove Row");
   EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "B@0,1", "C@1,2"}))

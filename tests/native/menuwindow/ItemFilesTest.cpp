@@ -136,7 +136,7 @@ TEST_F(DropTest, FilesFillTheDropCellsColumnUpwardInDropOrder) {
   EXPECT_EQ(At(1, 0), "a");
   EXPECT_EQ(At(1, 2), "b");  // row 1 is taken
   EXPECT_EQ(At(1, 3), "a (2)");
-  EXPECT_EQ(Table().RowsOf(0), 4);
+  EXPECT_EQ(Menus().Find(0)->Rows, 4);
   EXPECT_EQ(MenuWindow().bounds.Height(), 4 * 20 + 2);  // re-placed
   EXPECT_EQ(MenuWindow().repaints, 1);
 }

@@ -110,7 +110,7 @@ TEST_F(MenuHotkeyTest, PopsItsMenuAtTheCursorWithTheKeyboardOnTheFirstCell) {
   fake.screen.cursor = {300, 200};
   PressMenuHotkey();
   ASSERT_TRUE(menu->IsMenuVisible());
-  EXPECT_EQ(Table().CurrentMenuId(), 1);
+  EXPECT_EQ(menu->CurrentMenuId(), 1);
   EXPECT_EQ(MenuWindow().bounds.left, 300);
   EXPECT_EQ(MenuWindow().bounds.top, 200);
   EXPECT_TRUE(MenuWindow().activated);

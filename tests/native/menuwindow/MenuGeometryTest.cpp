@@ -54,12 +54,7 @@ TEST(MenuGeometry, ColumnWidthsMeasureLabelsAndSeparatorCaptions) {
   MenuList menus;
   menus.Add("Tarnwick", 0);
   menus.Add("Other", 1);
-  fakes::FakeIcons icons;
-  struct NoKeys : HotkeyBinder {
-    bool RegisterHotkey(int, int, int) override { return true; }
-    void UnregisterHotkey(int) override {}
-  } keys;
-  ItemTable table(menus, icons, keys);
+  ItemTable table(menus);
   auto add = [&](const std::string& description, const std::string& file,
                  const std::string& parameters, int column, int menuId) {
     Item item;

@@ -29,7 +29,7 @@ TEST_F(PlacementTest, EachTriggerShowsItsOwnMenu) {
       "[Setting]\nVersion=2.0\n[Menu]\nA=0\nB=5\n[Menu Column]\nA=1\nB=2\n[Menu Row]\nA=1\nB=1\n"
       "[Popup]\nTop Left=5\n");
   menu->ShowMenuAt(0, 0, 3);
-  EXPECT_EQ(Table().CurrentMenuId(), 5);
+  EXPECT_EQ(menu->CurrentMenuId(), 5);
   EXPECT_EQ(MenuWindow().bounds, (Rect{0, 0, 204, 22}));
 }
 
@@ -83,27 +83,37 @@ TEST_F(PlacementTest, WithEveryMonitorAMenuIsPlacedWithinTheMonitorOfItsAnchor) 
 struct DwellCase {
   const char* name;
   int sensitive;
-  bool popupsDisabled;
+  bool tray;  // the tray icon's left click while activation is off, not the corner
   int showsAtHit;
 };
 
 class DwellTest : public testing_support::MenuWindowFixture,
                   public testing::WithParamInterface<DwellCase> {};
 
+// Hits of the bottom-right corner, tick by tick, or clicks of the tray icon.
 TEST_P(DwellTest, CountsTriggerHitsOnly) {
   const DwellCase& c = GetParam();
   Start(Configuration(1, 1, "Sensitive=" + std::to_string(c.sensitive) + "\n", ""));
-  Flags().PopupsDisabled = c.popupsDisabled;
+  if (c.tray) app->DisableActivation();
+  fake.screen.cursor = {1279, 799};
   int hits = 0;
   while (!menu->MenuShowing() && hits < 10) {
-    PopUp();
-    ++hits;
-    if (!menu->MenuShowing()) {
-      EXPECT_EQ(Flags().DwellCount, hits);
+    if (c.tray) {
+      OptionsWindow().events.FormTrayClick(MouseButton::Left);
+    } else {
+      Tick();
     }
+    ++hits;
   }
   EXPECT_EQ(hits, c.showsAtHit);
-  EXPECT_EQ(Flags().DwellCount, 0);
+  // The count starts again after a menu showed.
+  menu->HideMenu();
+  for (int hit = 1; hit < c.showsAtHit; ++hit) Tick();
+  EXPECT_FALSE(menu->MenuShowing());
+  if (!c.tray) {
+    Tick();
+    EXPECT_TRUE(menu->MenuShowing());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +127,7 @@ TEST_F(PlacementTest, RefreshAfterAnEditResizesTheMenuWhateverTheSensitivity) {
   Start(Configuration(1, 1, "Sensitive=0\n", ItemSection("A", "a.exe", 0, 0)));
   for (int i = 0; i < 6; ++i) PopUp();
   ASSERT_TRUE(menu->MenuShowing());
-  Table().AppendColumn();
+  ++Menus().Find(0)->Columns;
   menu->RefreshIfVisible();
   EXPECT_EQ(MenuWindow().bounds, (Rect{1076, 778, 1280, 800}));  // two columns now
   EXPECT_EQ(MenuWindow().repaints, 1);

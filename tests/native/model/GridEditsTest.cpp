@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "fakes/QuietItemServices.h"
-
 namespace tarnwick {
 namespace {
 
@@ -15,9 +13,8 @@ namespace {
 class GridEditsTest : public ::testing::Test {
  protected:
   GridEditsTest() {
-    menus.Add("Zero", 0);
+    menus.Add("Zero", 0, 3, 3);
     menus.Add("One", 1);
-    table.SetGridSizes({3, 1}, {3, 1});
   }
   void Fill(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -39,8 +36,8 @@ class GridEditsTest : public ::testing::Test {
   // Rows top to bottom, columns left (highest) to right (column 0); "." for a free cell.
   std::string Picture() const {
     std::string picture;
-    for (int row = table.MenuRows()[0] - 1; row >= 0; --row) {
-      for (int column = table.MenuColumns()[0] - 1; column >= 0; --column) {
+    for (int row = menus.At(0).Rows - 1; row >= 0; --row) {
+      for (int column = menus.At(0).Columns - 1; column >= 0; --column) {
         const int i = table.FindItemAt(column, row, 0);
         picture += i < 0 ? std::string(" .") : " " + table.At(static_cast<size_t>(i)).Description;
       }
@@ -50,9 +47,7 @@ class GridEditsTest : public ::testing::Test {
   }
 
   MenuList menus;
-  fakes::CountingIcons icons;
-  fakes::AcceptingHotkeys hotkeys;
-  ItemTable table{menus, icons, hotkeys};
+  ItemTable table{menus};
 };
 
 TEST_F(GridEditsTest, RemovingARowOrColumnDropsItsItemsAndClosesTheGap) {
@@ -72,12 +67,12 @@ TEST_F(GridEditsTest, RemovingARowOrColumnDropsItsItemsAndClosesTheGap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     while (table.Count() > 0) table.RemoveAt(0);
-    table.SetGridSizes({3, 1}, {3, 1});
+    menus.At(0).Columns = menus.At(0).Rows = 3;
     Fill({"00", "10", "20", "11", "21", "02", "22"});
     if (c.row) {
-      RemoveRow(table, 0, c.index);
+      RemoveRow(table, menus.At(0), c.index);
     } else {
-      RemoveColumn(table, 0, c.index);
+      RemoveColumn(table, menus.At(0), c.index);
     }
     EXPECT_EQ(Picture(), c.picture);
     EXPECT_EQ(table.At(table.Count() - 1).MenuId, 1);
@@ -93,12 +88,12 @@ TEST_F(GridEditsTest, RemovingARowOrColumnDropsItsItemsAndClosesTheGap) {
 }
 
 TEST_F(GridEditsTest, TheLastRowOrColumnLeavesAMenuOfOneCell) {
-  table.SetGridSizes({1, 1}, {1, 1});
+  menus.At(0).Columns = menus.At(0).Rows = 1;
   Fill({"00"});
-  RemoveRow(table, 0, 0);
-  RemoveColumn(table, 0, 0);
-  EXPECT_EQ(table.MenuRows()[0], 1);
-  EXPECT_EQ(table.MenuColumns()[0], 1);
+  RemoveRow(table, menus.At(0), 0);
+  RemoveColumn(table, menus.At(0), 0);
+  EXPECT_EQ(menus.At(0).Rows, 1);
+  EXPECT_EQ(menus.At(0).Columns, 1);
   EXPECT_EQ(table.FindItemAt(0, 0, 0), -1);
   EXPECT_EQ(table.Count(), 1u);  // menu 1's item
 }
@@ -110,7 +105,7 @@ TEST_F(GridEditsTest, CountsKeepEveryItemInReach) {
   struct Case {
     const char* name;
     std::vector<int> columns, rows;  // counts set before the edit (menu 0 only)
-    void (*edit)(ItemTable&, const MenuList&);
+    void (*edit)(ItemTable&, MenuList&);
     int wantColumns, wantRows;
     const char* picture;
   };
@@ -118,28 +113,28 @@ TEST_F(GridEditsTest, CountsKeepEveryItemInReach) {
       {"counts lowered below the items",
        {1},
        {1},
-       [](ItemTable& t, const MenuList& m) { FitGridToItems(t, m, 0); },
+       [](ItemTable& t, MenuList& m) { FitGridToItems(t, m, 0); },
        3,
        3,
        " 22 . 02 | . . . | 20 . 00 |"},
       {"counts of 0",
        {0},
        {-4},
-       [](ItemTable& t, const MenuList& m) { FitGridToItems(t, m, 0); },
+       [](ItemTable& t, MenuList& m) { FitGridToItems(t, m, 0); },
        3,
        3,
        " 22 . 02 | . . . | 20 . 00 |"},
       {"a row removed from a grid too narrow for its items",
        {1},
        {3},
-       [](ItemTable& t, const MenuList&) { RemoveRow(t, 0, 0); },
+       [](ItemTable& t, MenuList& m) { RemoveRow(t, m.At(0), 0); },
        1,
        2,
        " . . . | 22 . 02 | . . . |"},
       {"a column removed from a grid too low for its items",
        {3},
        {1},
-       [](ItemTable& t, const MenuList&) { RemoveColumn(t, 0, 0); },
+       [](ItemTable& t, MenuList& m) { RemoveColumn(t, m.At(0), 0); },
        2,
        1,
        " . 22 . | . . . | . 20 . |"},
@@ -147,13 +142,15 @@ TEST_F(GridEditsTest, CountsKeepEveryItemInReach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     while (table.Count() > 0) table.RemoveAt(0);
-    table.SetGridSizes({3, 1}, {3, 1});
+    menus.At(0).Columns = menus.At(0).Rows = 3;
     Fill({"00", "20", "02", "22"});
-    table.SetGridSizes({c.columns[0], 1}, {c.rows[0], 1});
+    menus.At(0).Columns = c.columns[0];
+    menus.At(0).Rows = c.rows[0];
     c.edit(table, menus);
-    EXPECT_EQ(table.MenuColumns()[0], c.wantColumns);
-    EXPECT_EQ(table.MenuRows()[0], c.wantRows);
-    table.SetGridSizes({3, 1}, {3, 1});  // the picture shows every cell the items could use
+    EXPECT_EQ(menus.At(0).Columns, c.wantColumns);
+    EXPECT_EQ(menus.At(0).Rows, c.wantRows);
+    // The picture shows every cell the items could use.
+    menus.At(0).Columns = menus.At(0).Rows = 3;
     EXPECT_EQ(Picture(), c.picture);
     for (const Item& item : table.Items()) {
       if (item.MenuId != 0) continue;

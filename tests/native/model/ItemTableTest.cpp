@@ -5,28 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakePlatform.h"
+#include "fakes/MenuLists.h"
 
 namespace tarnwick {
 namespace {
 
-class RecordingBinder final : public HotkeyBinder {
- public:
-  std::vector<int> registered;
-  std::vector<int> unregistered;
-  bool RegisterHotkey(int id, int, int) override {
-    registered.push_back(id);
-    return true;
-  }
-  void UnregisterHotkey(int id) override { unregistered.push_back(id); }
-};
+using testing_support::ColumnsOf;
+using testing_support::RowsOf;
 
 class ItemTableTest : public ::testing::Test {
  protected:
   ItemTableTest() {
     menus.Add("Tarnwick", 0);
     menus.Add("Work", 3);
-    table.SetGridSizes({1, 1}, {1, 1});
   }
 
   static Item Make(const std::string& description, int column, int row, int menuId = 0) {
@@ -41,9 +32,7 @@ class ItemTableTest : public ::testing::Test {
   }
 
   MenuList menus;
-  fakes::FakeIcons icons;
-  RecordingBinder hotkeys;
-  ItemTable table{menus, icons, hotkeys};
+  ItemTable table{menus};
 };
 
 TEST_F(ItemTableTest, AddItem_StacksIntoTheFirstFreeRowAndGrowsTheMenu) {
@@ -51,17 +40,14 @@ TEST_F(ItemTableTest, AddItem_StacksIntoTheFirstFreeRowAndGrowsTheMenu) {
   EXPECT_EQ(table.At(0).Row, 0);
   EXPECT_EQ(table.At(1).Row, 1);
   EXPECT_EQ(table.At(2).Row, 2);
-  EXPECT_EQ(table.MenuRows()[0], 3);
-  EXPECT_EQ(table.HotCell(), (Cell{0, 2}));
+  EXPECT_EQ(menus.At(0).Rows, 3);
 }
 
 TEST_F(ItemTableTest, AddItem_BeyondTheRowCountGrowsTheMenuToThatRow) {
-  table.RowsOf(3) = 3;
+  menus.Find(3)->Rows = 3;
   table.AddItem(Make("Far", 0, 5, 3));
   EXPECT_EQ(table.At(0).Row, 5);
-  EXPECT_EQ(table.MenuRows(), (std::vector<int>{1, 6}));
-  EXPECT_EQ(table.CurrentMenuId(), 3);
-  EXPECT_EQ(table.HotCell(), (Cell{0, 5}));
+  EXPECT_EQ(RowsOf(menus), (std::vector<int>{1, 6}));
 }
 
 TEST_F(ItemTableTest, AddItem_NegativeCellBecomesZero) {
@@ -100,10 +86,7 @@ TEST(ItemTableBounds, AddItem_CapsRequestsAndLeavesMenusAloneForUnknownMenuIds) 
     MenuList menus;
     menus.Add("Tarnwick", 0);
     menus.Add("Work", 3);
-    fakes::FakeIcons icons;
-    RecordingBinder hotkeys;
-    ItemTable table{menus, icons, hotkeys};
-    table.SetGridSizes({1, 1}, {1, 1});
+    ItemTable table{menus};
     for (const auto& [column, row] : c.requests) {
       Item item;
       item.Description = "Item";
@@ -120,8 +103,8 @@ TEST(ItemTableBounds, AddItem_CapsRequestsAndLeavesMenusAloneForUnknownMenuIds) 
       EXPECT_EQ(table.At(i).Row, c.cells[i].second);
       EXPECT_EQ(table.At(i).MenuId, c.menuId);
     }
-    EXPECT_EQ(table.MenuRows(), (std::vector<int>{c.rowsOfMenu0, c.rowsOfMenu3}));
-    EXPECT_EQ(table.MenuColumns(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(RowsOf(menus), (std::vector<int>{c.rowsOfMenu0, c.rowsOfMenu3}));
+    EXPECT_EQ(ColumnsOf(menus), (std::vector<int>{1, 1}));
   }
 }
 
@@ -143,10 +126,10 @@ TEST_F(ItemTableTest, AddItem_NeverLandsOnAnOccupiedCellAfterTheRowCountWasLower
   table.AddItem(Make("A", 0, 0));
   table.AddItem(Make("B", 0, 0));
   table.AddItem(Make("C", 0, 0));
-  table.RowsOf(0) = 1;  // as a negative count of new rows leaves it
+  menus.At(0).Rows = 1;  // as a negative count of new rows leaves it
   table.AddItem(Make("D", 0, 1));
   EXPECT_EQ(table.At(3).Row, 3);
-  EXPECT_EQ(table.MenuRows()[0], 4);
+  EXPECT_EQ(menus.At(0).Rows, 4);
 }
 
 TEST_F(ItemTableTest, AddItem_OtherMenusAndColumnsDoNotBlockACell) {
@@ -159,7 +142,7 @@ TEST_F(ItemTableTest, AddItem_OtherMenusAndColumnsDoNotBlockACell) {
 
 TEST_F(ItemTableTest, AddItem_UnknownMenuIdKeepsItsCellAndGrowsNoMenu) {
   table.AddItem(Make("A", 0, 4, 42));
-  EXPECT_EQ(table.MenuRows(), (std::vector<int>{1, 1}));
+  EXPECT_EQ(RowsOf(menus), (std::vector<int>{1, 1}));
   EXPECT_EQ(table.At(0).Row, 4);
   EXPECT_EQ(table.At(0).MenuId, 42);
 }
@@ -177,67 +160,6 @@ TEST_F(ItemTableTest, AddItem_DescriptionsAreUniqueAndCleaned) {
   table.RemoveItemAt(0, 1, 0);  // Notepad
   table.AddItem(Make("Notepad", 0, 0));
   EXPECT_EQ(table.Items().back().Description, "Notepad");
-}
-
-TEST_F(ItemTableTest, AddItem_ImageIndexFollowsTheIconLocation) {
-  struct Case {
-    const char* iconLocation;
-    int iconIndex;
-    const char* programFile;
-    int expectedImage;
-    const char* expectedCall;  // empty: no extraction
-  };
-  const Case cases[] = {
-      {"12", -1, "C:\\a.exe", 12, ""},
-      {"-1", -1, "C:\\a.exe", -1, ""},
-      {"Default Icon", -1, "Exit", 9, ""},
-      {"Default Icon", -1, "exit", 30, "assoc:exit"},
-      {"DEFAULT ICON", -1, "C:\\a.exe", 30, "assoc:C:\\a.exe"},
-      {"C:\\icons.dll", 4, "C:\\a.exe", 30, "file:C:\\icons.dll,4"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.iconLocation + std::string(" / ") + c.programFile);
-    MenuList localMenus;
-    localMenus.Add("Tarnwick", 0);
-    fakes::FakeIcons localIcons;
-    RecordingBinder binder;
-    ItemTable local{localMenus, localIcons, binder};
-    Item item = Make("x", 0, 0);
-    item.IconLocation = c.iconLocation;
-    item.IconIndex = c.iconIndex;
-    item.ProgramFile = c.programFile;
-    local.AddItem(item);
-    EXPECT_EQ(local.At(0).ImageIndex, c.expectedImage);
-    EXPECT_EQ(localIcons.calls, std::string(c.expectedCall).empty()
-                                    ? std::vector<std::string>{}
-                                    : std::vector<std::string>{c.expectedCall});
-  }
-}
-
-TEST_F(ItemTableTest, AddItem_FailedExtractionLeavesNoImage) {
-  icons.fail = true;
-  table.AddItem(Make("A", 0, 0));
-  EXPECT_EQ(table.At(0).ImageIndex, -1);
-}
-
-TEST_F(ItemTableTest, Hotkeys_RegisteredByItemIdAndOnlyForItemsWithAKey) {
-  Item withModifiersOnly = Make("A", 0, 0);
-  withModifiersOnly.HotkeyModifiers = 3;
-  table.AddItem(withModifiersOnly);  // id 0, no key
-  Item withKey = Make("B", 0, 0);
-  withKey.HotkeyModifiers = 3;
-  withKey.HotkeyKey = 116;
-  table.AddItem(withKey);  // id 1
-  EXPECT_EQ(hotkeys.registered, std::vector<int>{1});
-
-  table.RemoveItemAt(0, 0, 0);  // item 0 has no key: nothing to unregister
-  EXPECT_TRUE(hotkeys.unregistered.empty());
-  table.RemoveItemAt(0, 1, 0);
-  EXPECT_EQ(hotkeys.unregistered, std::vector<int>{1});
-  withKey.Description = "C";
-  table.AddItem(withKey);  // ids are never given twice
-  EXPECT_EQ(table.At(0).ItemId, 2);
-  EXPECT_EQ(hotkeys.registered, (std::vector<int>{1, 2}));
 }
 
 TEST_F(ItemTableTest, FindItemAt_ReturnsTheLowestPositionOfACell) {
@@ -264,16 +186,24 @@ TEST_F(ItemTableTest, SwapCellsExchangesColumnsAndRows) {
   EXPECT_EQ(table.At(2).Row, 3);
 }
 
-TEST_F(ItemTableTest, AppendColumnGrowsTheCurrentMenu) {
-  table.SetCurrentMenu(3);
-  table.AppendColumn();
-  EXPECT_EQ(table.MenuColumns(), (std::vector<int>{1, 2}));
-}
-
-TEST_F(ItemTableTest, GridSizesKeepOneEntryPerMenu) {
-  table.SetGridSizes({4}, {2, 3, 9});
-  EXPECT_EQ(table.MenuColumns(), (std::vector<int>{4, 1}));
-  EXPECT_EQ(table.MenuRows(), (std::vector<int>{2, 3}));
+// The listener hears of every item that comes in, after it has its cell, description and
+// id, and of every item that goes, before it goes.
+TEST_F(ItemTableTest, TheListenerHearsOfEveryItemAddedAndRemoved) {
+  struct Recorder final : ItemTableListener {
+    std::vector<std::string> heard;
+    void ItemAdded(Item& item) override {
+      heard.push_back("+" + item.Description + "#" + std::to_string(item.ItemId) + "@" +
+                      std::to_string(item.Row));
+      item.ImageIndex = 7;
+    }
+    void ItemRemoved(const Item& item) override { heard.push_back("-" + item.Description); }
+  } recorder;
+  ItemTable heard{menus, &recorder};
+  heard.AddItem(Make("A", 0, 0));
+  heard.AddItem(Make("A", 0, 0));
+  heard.RemoveItemAt(0, 0, 0);
+  EXPECT_EQ(recorder.heard, (std::vector<std::string>{"+A#0@0", "+A (2)#1@1", "-A"}));
+  EXPECT_EQ(heard.At(0).ImageIndex, 7);
 }
 
 }  // namespace

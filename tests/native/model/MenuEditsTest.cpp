@@ -5,24 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakePlatform.h"
+#include "fakes/MenuLists.h"
 
 namespace tarnwick {
 namespace {
 
-class RecordingBinder final : public HotkeyBinder {
+// The ItemIds of the items that left the table, in the order they left.
+class RemovalRecorder final : public ItemTableListener {
  public:
-  std::vector<int> unregistered;
-  bool RegisterHotkey(int, int, int) override { return true; }
-  void UnregisterHotkey(int id) override { unregistered.push_back(id); }
+  std::vector<int> removed;
+  void ItemAdded(Item&) override {}
+  void ItemRemoved(const Item& item) override { removed.push_back(item.ItemId); }
 };
+
+using testing_support::IdsOf;
+using testing_support::NamesOf;
 
 class MenuEditsTest : public ::testing::Test {
  protected:
   void Menus(const std::vector<std::pair<std::string, int>>& list) {
     menus = MenuList{};
-    for (const auto& [name, id] : list) menus.Add(name, id);
-    table.SetGridSizes(std::vector<int>(list.size(), 2), std::vector<int>(list.size(), 3));
+    for (const auto& [name, id] : list) menus.Add(name, id, 2, 3);
   }
   void AddItem(const std::string& description, int column, int row, int menuId, int hotkey = 0) {
     Item item;
@@ -42,22 +45,26 @@ class MenuEditsTest : public ::testing::Test {
   }
 
   MenuList menus;
-  fakes::FakeIcons icons;
-  RecordingBinder hotkeys;
-  ItemTable table{menus, icons, hotkeys};
+  RemovalRecorder recorder;
+  ItemTable table{menus, &recorder};
   Settings settings;
 };
 
 TEST_F(MenuEditsTest, AddTakesTheSmallestFreeIdAndAOneByOneGridAndNumbersItsName) {
   Menus({{"Tarnwick", 0}, {"Work", 1}, {"new menu (2)", 3}});
-  ASSERT_EQ(AddMenu(menus, table), std::optional<size_t>(3));
-  ASSERT_EQ(AddMenu(menus, table), std::optional<size_t>(4));
-  EXPECT_EQ(menus.MenuIds, (std::vector<int>{0, 1, 3, 2, 4}));
+  ASSERT_EQ(AddMenu(menus), std::optional<size_t>(3));
+  ASSERT_EQ(AddMenu(menus), std::optional<size_t>(4));
+  EXPECT_EQ(IdsOf(menus), (std::vector<int>{0, 1, 3, 2, 4}));
   // "New Menu (2)" is taken in another case, so the second new menu is the third.
-  EXPECT_EQ(menus.MenuNames[3], "New Menu");
-  EXPECT_EQ(menus.MenuNames[4], "New Menu (3)");
-  EXPECT_EQ(table.MenuColumns(), (std::vector<int>{2, 2, 2, 1, 1}));
-  EXPECT_EQ(table.MenuRows(), (std::vector<int>{3, 3, 3, 1, 1}));
+  EXPECT_EQ(menus.At(3).Name, "New Menu");
+  EXPECT_EQ(menus.At(4).Name, "New Menu (3)");
+  std::vector<int> columns, rows;
+  for (const Menu& menu : menus) {
+    columns.push_back(menu.Columns);
+    rows.push_back(menu.Rows);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{2, 2, 2, 1, 1}));
+  EXPECT_EQ(rows, (std::vector<int>{3, 3, 3, 1, 1}));
 }
 
 TEST_F(MenuEditsTest, AddStopsWhenEveryIdIsTaken) {
@@ -65,10 +72,10 @@ TEST_F(MenuEditsTest, AddStopsWhenEveryIdIsTaken) {
   for (int id = 0; id <= kMaxNewMenuId; ++id) full.Add("M" + std::to_string(id), id);
   menus = full;
   EXPECT_EQ(NewMenuId(menus), std::nullopt);
-  EXPECT_EQ(AddMenu(menus, table), std::nullopt);
+  EXPECT_EQ(AddMenu(menus), std::nullopt);
   EXPECT_EQ(menus.Count(), static_cast<size_t>(kMaxNewMenuId + 1));
   // Ids outside the range a new menu takes do not count as taken.
-  menus.MenuIds[5] = 10000;
+  menus.At(5).Id = 10000;
   EXPECT_EQ(NewMenuId(menus), std::optional<int>(5));
 }
 
@@ -99,12 +106,12 @@ TEST_F(MenuEditsTest, RenameCleansTheNameForTheFileAndNumbersItAsTheFileCompares
     SCOPED_TRACE(c.typed);
     Menus({{"Tarnwick", 0}, {"Work", 1}, {"Caf\xC3\x89", 2}});
     EXPECT_EQ(RenameMenu(menus, 1, c.typed), c.changed);
-    EXPECT_EQ(menus.MenuNames[1], c.stored);
+    EXPECT_EQ(menus.At(1).Name, c.stored);
   }
   EXPECT_FALSE(RenameMenu(menus, 7, "Elsewhere")) << "a position past the list";
 }
 
-TEST_F(MenuEditsTest, RemoveTakesEveryItemOfTheMenuAndMovesItsTriggersAndTheCurrentMenuToTheFirst) {
+TEST_F(MenuEditsTest, RemoveTakesEveryItemOfTheMenuAndMovesItsTriggersToTheFirst) {
   Menus({{"Tarnwick", 0}, {"Work", 1}, {"Games", 7}});
   AddItem("Keep", 0, 0, 0);
   AddItem("InGrid", 1, 2, 1, 'W');
@@ -112,7 +119,7 @@ TEST_F(MenuEditsTest, RemoveTakesEveryItemOfTheMenuAndMovesItsTriggersAndTheCurr
   AddItem("Other", 0, 0, 7, 'G');
   AddItem("NoKey", 0, 0, 1);
   settings.TriggerMenuIds = {1, 1, 0, 7, 1, 0, 0, 0, 0, 0};
-  table.SetCurrentMenu(1);
+  const int noKey = table.At(4).ItemId;
   const int inGrid = table.At(1).ItemId;
   const int outside = table.At(2).ItemId;
 
@@ -120,18 +127,15 @@ TEST_F(MenuEditsTest, RemoveTakesEveryItemOfTheMenuAndMovesItsTriggersAndTheCurr
   ASSERT_TRUE(removal);
   EXPECT_EQ(removal->removedId, 1);
   EXPECT_EQ(removal->firstId, 0);
-  EXPECT_TRUE(removal->wasCurrent);
   EXPECT_EQ(Descriptions(), (std::vector<std::string>{"Keep", "Other"}));
-  EXPECT_EQ(hotkeys.unregistered, (std::vector<int>{outside, inGrid}));
+  EXPECT_EQ(recorder.removed, (std::vector<int>{noKey, outside, inGrid}));
   EXPECT_EQ(settings.TriggerMenuIds,
             (std::array<int, kTriggerCount>{0, 0, 0, 7, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(table.CurrentMenuId(), 0);
-  EXPECT_EQ(menus.MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
-  EXPECT_EQ(table.MenuColumns().size(), 2u);
+  EXPECT_EQ(NamesOf(menus), (std::vector<std::string>{"Tarnwick", "Games"}));
 
   // A new menu may take the freed id and starts empty.
-  ASSERT_TRUE(AddMenu(menus, table));
-  EXPECT_EQ(menus.MenuIds.back(), 1);
+  ASSERT_TRUE(AddMenu(menus));
+  EXPECT_EQ(menus.At(menus.Count() - 1).Id, 1);
   AddItem("Fresh", 1, 2, 1);
   EXPECT_EQ(table.At(table.Count() - 1).Row, 2) << "the cell is free again";
 }
@@ -149,8 +153,7 @@ TEST_F(MenuEditsTest, RemoveRefusesTheLastMenuAndKeepsWhatAnotherMenuOfTheSameId
   settings.TriggerMenuIds[kTriggerTop] = 3;
   const std::optional<MenuRemoval> removal = RemoveMenu(menus, table, settings, 1);
   ASSERT_TRUE(removal);
-  EXPECT_FALSE(removal->wasCurrent);
-  EXPECT_EQ(menus.MenuNames, (std::vector<std::string>{"Tarnwick", "Twin too"}));
+  EXPECT_EQ(NamesOf(menus), (std::vector<std::string>{"Tarnwick", "Twin too"}));
   EXPECT_EQ(table.Count(), 2u);
   EXPECT_EQ(settings.TriggerMenuIds[kTriggerTop], 3);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
+#include <map>
+#include <random>
 #include <string>
 
 namespace tarnwick {
@@ -45,6 +48,34 @@ TEST(Names_NameSet, RemovingOneOfTwoEqualNamesKeepsTheOther) {
   EXPECT_TRUE(set.Contains("Notepad"));
   set.Remove("Notepad");
   EXPECT_FALSE(set.Contains("Notepad"));
+}
+
+// Many names added, some twice, and removed in another order: every name left is still found
+// and every name gone is not, whatever slots the removals emptied along the way.
+TEST(Names_NameSet, AgreesWithACountAfterManyAddsAndRemoves) {
+  NameSet set;
+  std::map<std::string, int> counts;  // by folded name
+  const auto folded = [](std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  };
+  std::mt19937 random(7);
+  for (int step = 0; step < 20000; ++step) {
+    const std::string name = "Item " + std::to_string(random() % 700);
+    const std::string given = random() % 2 ? name : folded(name) + "";
+    if (random() % 3 != 0) {
+      set.Add(random() % 2 ? given : "ITEM" + given.substr(4));
+      ++counts[folded(name)];
+    } else {
+      set.Remove(given);
+      if (auto it = counts.find(folded(name)); it != counts.end() && --it->second == 0)
+        counts.erase(it);
+    }
+  }
+  for (int n = 0; n < 700; ++n) {
+    const std::string name = "item " + std::to_string(n);
+    EXPECT_EQ(set.Contains(name), counts.contains(name)) << name;
+  }
 }
 
 TEST(Names_StripDuplicateNumber, DropsOnlyATrailingBlankAndNumber) {

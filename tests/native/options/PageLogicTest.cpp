@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/MenuLists.h"
 #include "fakes/SessionFixture.h"
 #include "model/MenuEdits.h"
 #include "options/DisplayOptions.h"
@@ -167,7 +168,8 @@ TEST_F(PopupMenusTest, TheConnectorPointsToTheMenuTheTriggerOpensAfterAddAndImpo
 
   // Choosing the new menu gives it to the trigger, and the connector follows.
   popup->ListBox1Click(4);
-  EXPECT_EQ(State().Options().TriggerMenuIds[kTriggerBottomRight], State().Menus().MenuIds[4]);
+  EXPECT_EQ(State().Options().TriggerMenuIds[kTriggerBottomRight],
+            testing_support::IdsOf(State().Menus())[4]);
   EXPECT_EQ(popup->Link(0, kGeometry), (TriggerLink{7, 59, 25}));
   // Another trigger: its own menu.
   popup->SelectTrigger(kTriggerTop);
@@ -179,7 +181,8 @@ TEST_F(PopupMenusTest, RemoveMovesTheEditorOffTheRemovedMenuAndSelectsTheTrigger
   editor.cell = {1, 1, 4};
   popup->SetSelectedMenu(1);
   popup->IRemoveMenuClick();
-  EXPECT_EQ(State().Menus().MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
+  EXPECT_EQ(testing_support::NamesOf(State().Menus()),
+            (std::vector<std::string>{"Tarnwick", "Games"}));
   EXPECT_EQ(editor.cell, (EditorCell{0, 0, 0}));
   EXPECT_EQ(State().Options().TriggerMenuIds[kTriggerBottomRight], 0);
   EXPECT_EQ(popup->SelectedMenu(), 0);
@@ -187,7 +190,7 @@ TEST_F(PopupMenusTest, RemoveMovesTheEditorOffTheRemovedMenuAndSelectsTheTrigger
   const int listChanges = popup->ListChanges();
   popup->SetSelectedMenu(1);
   popup->IRenameMenuClick(" games ");
-  EXPECT_EQ(State().Menus().MenuNames[1], "games");
+  EXPECT_EQ(testing_support::NamesOf(State().Menus())[1], "games");
   EXPECT_GT(popup->ListChanges(), listChanges);
 }
 
@@ -281,7 +284,7 @@ TEST_F(PopupMenusTest, ImportedMenusAreNamedAfterTheFileCleanedAndNumbered) {
     fake.files.files[c.file] = "[Setting]\r\nColumn=1\r\nRow=1\r\n";
     fake.dialogs.chosenImportFile = c.file;
     popup->IImportMenuClick();
-    EXPECT_EQ(Menus().MenuNames.back(), c.name);
+    EXPECT_EQ(testing_support::NamesOf(Menus()).back(), c.name);
     EXPECT_EQ(popup->ShownName(), c.name);
   }
 }
@@ -313,7 +316,7 @@ TEST_F(PopupMenusTest, ImportAndExportDoNothingWhenCancelledUnreadableOrWithoutA
   fake.dialogs.chosenImportFile = "C:\\m\\In.ini";
   popup->IImportMenuClick();
   EXPECT_EQ(Menus().Count(), static_cast<size_t>(kMaxNewMenuId + 1));
-  EXPECT_EQ(Menus().MenuNames[1], "Work");
+  EXPECT_EQ(testing_support::NamesOf(Menus())[1], "Work");
   EXPECT_EQ(ItemsOf(4), (std::vector<std::string>{"W1@0,0"}));
   EXPECT_EQ(Table().Count(), 1u);
   EXPECT_EQ(menu.refreshes, 0);

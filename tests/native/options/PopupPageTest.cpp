@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/MenuLists.h"
 #include "fakes/MenuWindowFixture.h"
 #include "model/MenuEdits.h"
 #include "options/PopupPage.h"
@@ -149,7 +150,7 @@ TEST_F(PopupPageTest, ChoosingAMenuAssignsItToTheSelectedTriggerAtOnce) {
   // The trigger pops it up from now on, with nothing applied or saved.
   Options().TriggerEnabled[kTriggerTop] = true;
   menu->ShowMenuAt(640, 0, kTriggerTop);
-  EXPECT_EQ(Table().CurrentMenuId(), 4);
+  EXPECT_EQ(menu->CurrentMenuId(), 4);
   EXPECT_EQ(LinkLines().front(), "line 172,180 196,180 FFFFFF w2");
 }
 
@@ -210,17 +211,17 @@ TEST_F(PopupPageTest, AddSelectsTheNewMenuWithoutReassigningTheTriggerAndRenameU
   EXPECT_EQ(ListBox1().selected, 3);
   EXPECT_EQ(NameBox().text, "New Menu");
   EXPECT_EQ(NameBox().caret, 8u);
-  EXPECT_EQ(Menus().MenuIds.back(), 1);
+  EXPECT_EQ(testing_support::IdsOf(Menus()).back(), 1);
   EXPECT_EQ(Options().TriggerMenuIds[kTriggerBottomRight], 4);
   NameBox().text = " work ";
   Click(kRename);
-  EXPECT_EQ(Menus().MenuNames[3], "work (2)");
+  EXPECT_EQ(testing_support::NamesOf(Menus())[3], "work (2)");
   EXPECT_EQ(ListBox1().items[3], "work (2)");
   EXPECT_EQ(ListBox1().selected, 3);
   EXPECT_EQ(NameBox().text, "work (2)");
   NameBox().text = "  ";
   Click(kRename);
-  EXPECT_EQ(Menus().MenuNames[3], "work (2)");
+  EXPECT_EQ(testing_support::NamesOf(Menus())[3], "work (2)");
   EXPECT_EQ(NameBox().text, "work (2)") << "the box shows the name kept";
 }
 
@@ -232,10 +233,10 @@ TEST_F(PopupPageTest, RemoveMovesTriggersEditorAndMenuWindowToTheFirstMenuAndRef
   options->EditCell({1, 1, 4});
   menu->ShowMenuAt(1279, 799, kTriggerBottomRight);
   ASSERT_TRUE(menu->IsMenuVisible());
-  ASSERT_EQ(Table().CurrentMenuId(), 4);
+  ASSERT_EQ(menu->CurrentMenuId(), 4);
   ASSERT_EQ(ListBox1().selected, 1);
   Click(kRemove);
-  EXPECT_EQ(Menus().MenuNames, (std::vector<std::string>{"Tarnwick", "Games"}));
+  EXPECT_EQ(testing_support::NamesOf(Menus()), (std::vector<std::string>{"Tarnwick", "Games"}));
   for (const int trigger : {kTriggerBottomRight, kTriggerTop, kTriggerLeft}) {
     EXPECT_EQ(Options().TriggerMenuIds[trigger], 0) << trigger;
   }
@@ -245,7 +246,7 @@ TEST_F(PopupPageTest, RemoveMovesTriggersEditorAndMenuWindowToTheFirstMenuAndRef
   EXPECT_EQ(fake.hotkeys.registered.size(), 0u) << "the removed item's hotkey is given back";
   EXPECT_EQ(options->EditedCell(), (EditorCell{0, 0, 0}));
   EXPECT_FALSE(menu->IsMenuVisible());
-  EXPECT_EQ(Table().CurrentMenuId(), 0);
+  EXPECT_EQ(menu->CurrentMenuId(), 0);
   // The list shows the selected trigger's new menu.
   EXPECT_EQ(ListBox1().selected, 0);
   EXPECT_EQ(NameBox().text, "Tarnwick");
@@ -254,7 +255,8 @@ TEST_F(PopupPageTest, RemoveMovesTriggersEditorAndMenuWindowToTheFirstMenuAndRef
   Click(kRemove);
   ChooseMenu(0);
   Click(kRemove);
-  EXPECT_EQ(Menus().MenuNames, (std::vector<std::string>{"Tarnwick"})) << "the last menu stays";
+  EXPECT_EQ(testing_support::NamesOf(Menus()), (std::vector<std::string>{"Tarnwick"}))
+      << "the last menu stays";
   EXPECT_EQ(Options().TriggerMenuIds[kTriggerRight], 0);
 }
 
@@ -273,12 +275,13 @@ TEST_F(PopupPageTest, AMenuExportedAndImportedBackIsASecondMenuWithTheSameItemsA
   ASSERT_EQ(MenuWindow().bounds.Height(), 20 + 2);
   fake.dialogs.chosenImportFile = "C:\\Out\\Work.ini";
   Click(kImport);
-  EXPECT_EQ(Menus().MenuNames, (std::vector<std::string>{"Tarnwick", "Work", "Games", "Work (2)"}));
-  EXPECT_EQ(Menus().MenuIds.back(), 1);
+  EXPECT_EQ(testing_support::NamesOf(Menus()),
+            (std::vector<std::string>{"Tarnwick", "Work", "Games", "Work (2)"}));
+  EXPECT_EQ(testing_support::IdsOf(Menus()).back(), 1);
   EXPECT_EQ(ItemsOf(1), (std::vector<std::string>{"W1 (2)@0,0", "W2 (2)@1,1"}));
   EXPECT_EQ(ItemsOf(4), (std::vector<std::string>{"W1@0,0", "W2@1,1"}));
-  EXPECT_EQ(Table().ColumnsOf(1), 2);
-  EXPECT_EQ(Table().RowsOf(1), 2);
+  EXPECT_EQ(Menus().Find(1)->Columns, 2);
+  EXPECT_EQ(Menus().Find(1)->Rows, 2);
   EXPECT_EQ(ListBox1().items.back(), "Work (2)");
   EXPECT_EQ(ListBox1().selected, 3);
   EXPECT_EQ(NameBox().text, "Work (2)");

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakePlatform.h"
-#include "fakes/QuietItemServices.h"
+#include "fakes/MenuLists.h"
 
 namespace tarnwick {
 namespace {
+
+using testing_support::ColumnsOf;
+using testing_support::RowsOf;
 
 TEST(SpecialLayout, EachKindEnablesItsControls) {
   const LanguageTexts texts;
@@ -38,9 +40,8 @@ TEST(SpecialLayout, EachKindEnablesItsControls) {
 // A one-column menu of three rows with one item, "Notepad", in row 0; menu 3 beside it.
 struct SmallMenu {
   SmallMenu() {
-    menus.Add("Tarnwick", 0);
+    menus.Add("Tarnwick", 0, 1, 3);
     menus.Add("Work", 3);
-    table.SetGridSizes({1, 1}, {3, 1});
     Item notepad;
     notepad.Description = "Notepad";
     notepad.ProgramFile = "C:\\notepad.exe";
@@ -49,7 +50,6 @@ struct SmallMenu {
   }
   void Apply(SpecialKind kind, const std::string& first, const std::string& second = "",
              Cell target = {0, 0}, int menuId = 0) {
-    table.SetCurrentMenu(3);  // another menu was shown meanwhile: the dialog's target counts
     AddSpecialItems(table, menus, {kind, first, second, 0x00FF00, target, menuId}, 0xFFFFFF);
   }
   std::vector<std::string> Added() const {
@@ -63,9 +63,7 @@ struct SmallMenu {
   }
 
   MenuList menus;
-  fakes::FakeIcons icons;
-  fakes::AcceptingHotkeys hotkeys;
-  ItemTable table{menus, icons, hotkeys};
+  ItemTable table{menus};
 };
 
 class SpecialItemsTest : public ::testing::Test, public SmallMenu {};
@@ -74,7 +72,7 @@ TEST_F(SpecialItemsTest, FakeEmptiesFillTheNextFreeCellsOfTheColumn) {
   Apply(SpecialKind::FakeEmpty, "3");
   EXPECT_EQ(Added(),
             (std::vector<std::string>{"Empty@0,1:|", "Empty (2)@0,2:|", "Empty (3)@0,3:|"}));
-  EXPECT_EQ(table.MenuRows()[0], 4);
+  EXPECT_EQ(menus.At(0).Rows, 4);
   EXPECT_EQ(table.At(1).ItemColor, 0xFFFFFFu) << "placeholders take the text colour";
   EXPECT_EQ(table.At(1).WindowMode, 1);
 }
@@ -105,8 +103,8 @@ TEST_F(SpecialItemsTest, CountsThatAreNoNumberNegativeOrHuge) {
     SmallMenu fresh;
     fresh.Apply(c.kind, c.count);
     EXPECT_EQ(fresh.table.Count() - 1, c.items);
-    EXPECT_EQ(fresh.table.MenuRows(), (std::vector<int>{c.rows, 1}));
-    EXPECT_EQ(fresh.table.MenuColumns(), (std::vector<int>{c.columns, 1}));
+    EXPECT_EQ(RowsOf(fresh.menus), (std::vector<int>{c.rows, 1}));
+    EXPECT_EQ(ColumnsOf(fresh.menus), (std::vector<int>{c.columns, 1}));
   }
 }
 
@@ -118,21 +116,21 @@ TEST_F(SpecialItemsTest, FewerRowsStopAtTheHighestRowInUse) {
   high.Row = 2;
   table.AddItem(high);
   Apply(SpecialKind::NewRow, "-9");
-  EXPECT_EQ(table.MenuRows()[0], 3);
+  EXPECT_EQ(menus.At(0).Rows, 3);
   Apply(SpecialKind::NewRow, "2");
   Apply(SpecialKind::NewRow, "-1");
-  EXPECT_EQ(table.MenuRows()[0], 4);
+  EXPECT_EQ(menus.At(0).Rows, 4);
 }
 
 TEST_F(SpecialItemsTest, RowsAndColumnsGrowTheDialogsMenuOnlyIfItExists) {
   Apply(SpecialKind::NewColumn, "2", "", {0, 0}, 3);
   Apply(SpecialKind::NewRow, "4", "", {0, 0}, 3);
-  EXPECT_EQ(table.MenuColumns(), (std::vector<int>{1, 3}));
-  EXPECT_EQ(table.MenuRows(), (std::vector<int>{3, 5}));
+  EXPECT_EQ(ColumnsOf(menus), (std::vector<int>{1, 3}));
+  EXPECT_EQ(RowsOf(menus), (std::vector<int>{3, 5}));
   Apply(SpecialKind::NewColumn, "2", "", {0, 0}, 9);
   Apply(SpecialKind::NewRow, "2", "", {0, 0}, 9);
-  EXPECT_EQ(table.MenuColumns(), (std::vector<int>{1, 3}));
-  EXPECT_EQ(table.MenuRows(), (std::vector<int>{3, 5}));
+  EXPECT_EQ(ColumnsOf(menus), (std::vector<int>{1, 3}));
+  EXPECT_EQ(RowsOf(menus), (std::vector<int>{3, 5}));
 }
 
 TEST_F(SpecialItemsTest, WindowsMessagesAndSeparators) {

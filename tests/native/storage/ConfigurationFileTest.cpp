@@ -22,9 +22,7 @@ std::string SavedBytes(const std::string& description = "Caf\xC3\xA9 \xE6\x8A\xA
   Settings settings;
   MenuList menus;
   menus.Add("Tarnwick", 0);
-  fakes::FakeIcons icons;
-  fakes::AcceptingHotkeys hotkeys;
-  ItemTable table{menus, icons, hotkeys};
+  ItemTable table{menus};
   Item item;
   item.Description = description;
   item.ProgramFile = "C:\\report.txt";

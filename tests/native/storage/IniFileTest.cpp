@@ -1,4 +1,5 @@
 #include "storage/IniFile.h"
+#include "storage/IniWriter.h"
 
 #include <gtest/gtest.h>
 

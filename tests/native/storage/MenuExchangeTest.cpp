@@ -160,10 +160,10 @@ TEST(MenuExchange_Session, AnExportedMenuImportedElsewhereKeepsEveryCellAndTheSi
   const int id = target.Import("D:\\Main.ini", "Main (2)", 1);
 
   ItemTable& table = target.session.Table();
-  EXPECT_EQ(table.ColumnsOf(id), 2);
-  EXPECT_EQ(table.RowsOf(id), 3);
-  EXPECT_EQ(table.ColumnsOf(0), 1);
-  EXPECT_EQ(table.RowsOf(0), 1);
+  EXPECT_EQ(target.session.Menus().Find(id)->Columns, 2);
+  EXPECT_EQ(target.session.Menus().Find(id)->Rows, 3);
+  EXPECT_EQ(target.session.Menus().Find(0)->Columns, 1);
+  EXPECT_EQ(target.session.Menus().Find(0)->Rows, 1);
   for (const char* program : {"C:\\notepad.exe", "separator"}) {
     const Item& before = source.Running(program);
     const Item& after = target.Running(program);
@@ -179,7 +179,6 @@ TEST(MenuExchange_Session, AnExportedMenuImportedElsewhereKeepsEveryCellAndTheSi
   }
   EXPECT_EQ(target.Running("C:\\notepad.exe").Description, "Caf\xC3\xA9 (2)");
   EXPECT_EQ(table.Count(), 3u);  // neither the other menu's item nor the free-cell marker came
-  EXPECT_EQ(table.CurrentMenuId(), id);
 }
 
 TEST(MenuExchange_Session, ItemsOutsideTheFilesGridGetCellsInsideTheNewMenu) {
@@ -199,19 +198,19 @@ TEST(MenuExchange_Session, ItemsOutsideTheFilesGridGetCellsInsideTheNewMenu) {
   EXPECT_EQ(loaded.CellOf(loaded.Running("n.exe")), (Cell{0, 2}));
   EXPECT_EQ(loaded.Running("n.exe").Description, "Notepad");  // Hide Dup No is on by default
   for (const Item& item : table.Items()) {
-    EXPECT_LT(item.Column, table.ColumnsOf(id)) << item.Description;
-    EXPECT_LT(item.Row, table.RowsOf(id)) << item.Description;
+    EXPECT_LT(item.Column, loaded.session.Menus().Find(id)->Columns) << item.Description;
+    EXPECT_LT(item.Row, loaded.session.Menus().Find(id)->Rows) << item.Description;
   }
-  EXPECT_EQ(table.ColumnsOf(id), 5);
-  EXPECT_EQ(table.RowsOf(id), 7);
+  EXPECT_EQ(loaded.session.Menus().Find(id)->Columns, 5);
+  EXPECT_EQ(loaded.session.Menus().Find(id)->Rows, 7);
 
   // A cell past the largest a menu may have is brought down to it, and still reached.
   loaded.fake.files.files["C:\\Far.ini"] =
       "[Very Far]\r\nExec=x.exe\r\nColumn=5000\r\nRow=99999\r\n";
   const int far = loaded.Import("C:\\Far.ini", "Far", 3);
   EXPECT_EQ(loaded.CellOf(loaded.Running("x.exe")), (Cell{kMaxCellIndex, kMaxCellIndex}));
-  EXPECT_EQ(table.ColumnsOf(far), kMaxCellIndex + 1);
-  EXPECT_EQ(table.RowsOf(far), kMaxCellIndex + 1);
+  EXPECT_EQ(loaded.session.Menus().Find(far)->Columns, kMaxCellIndex + 1);
+  EXPECT_EQ(loaded.session.Menus().Find(far)->Rows, kMaxCellIndex + 1);
 
   // Filling a menu that has items already keeps them inside its grid too.
   loaded.fake.files.files["C:\\Small.ini"] =
@@ -219,8 +218,8 @@ TEST(MenuExchange_Session, ItemsOutsideTheFilesGridGetCellsInsideTheNewMenu) {
   const std::optional<ImportedMenu> small = loaded.session.ReadMenuFile("C:\\Small.ini");
   ASSERT_TRUE(small);
   loaded.session.FillImportedMenu(id, *small);
-  EXPECT_EQ(table.ColumnsOf(id), 5);
-  EXPECT_EQ(table.RowsOf(id), 7);
+  EXPECT_EQ(loaded.session.Menus().Find(id)->Columns, 5);
+  EXPECT_EQ(loaded.session.Menus().Find(id)->Rows, 7);
 }
 
 TEST(MenuExchange_Session, WithHideDupNoOffNumberedDescriptionsKeepTheirNumber) {
