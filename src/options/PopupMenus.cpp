@@ -67,7 +67,7 @@ void PopupMenus::ShowMenuName(int position) {
   // The toggles and the key box show the menu's stored hotkey.
   const tarnwick::MenuHotkey* stored =
       position >= 0 && static_cast<size_t>(position) < menus.Count()
-          ? m_session.Options().MenuHotkeyOf(menus.MenuIds[static_cast<size_t>(position)])
+          ? m_session.Options().MenuHotkeyOf(menus.At(static_cast<size_t>(position)).Id)
           : nullptr;
   m_hotkey = stored ? HotkeyState::Of(stored->modifiers, stored->key) : HotkeyState{};
 }
@@ -188,7 +188,7 @@ bool PopupMenus::MenuHotkeyInUse() const {
   const int position = SelectedMenu();
   if (position < 0) return false;
   const tarnwick::MenuHotkey* stored =
-      m_session.Options().MenuHotkeyOf(m_session.Menus().MenuIds[static_cast<size_t>(position)]);
+      m_session.Options().MenuHotkeyOf(m_session.Menus().At(static_cast<size_t>(position)).Id);
   return stored != nullptr && stored->key != 0 && !stored->registered &&
          HotkeyState::Of(stored->modifiers, stored->key) == m_hotkey;
 }
@@ -196,7 +196,7 @@ bool PopupMenus::MenuHotkeyInUse() const {
 void PopupMenus::ApplyMenuHotkey() {
   const int position = SelectedMenu();
   if (position < 0) return;
-  m_session.SetMenuHotkey(m_session.Menus().MenuIds[static_cast<size_t>(position)],
+  m_session.SetMenuHotkey(m_session.Menus().At(static_cast<size_t>(position)).Id,
                           m_hotkey.Modifiers(), m_hotkey.key);
 }
 
