@@ -36,14 +36,14 @@ std::string ImportAndExport(std::string_view bytes, bool hideDupNo, const AnsiCo
   session.LoadBytes("[Setting]\nVersion=2.0\n[Menu]\nTarnwick=0\n[Notepad]\nExec=notepad.exe\n");
   session.Options().HideDupNo = hideDupNo;
   const ImportedMenu menu = ParseMenuFile(bytes, session.Options().Text, hideDupNo, ansi);
-  const std::optional<size_t> position = AddMenu(session.Menus(), session.Table());
+  const std::optional<size_t> position = AddMenu(session.Menus());
   if (!position) Fail("no menu could be added", "");
-  const int id = session.Menus().MenuIds[*position];
+  const int id = session.Menus().At(*position).Id;
   session.FillImportedMenu(id, menu);
 
   const ItemTable& table = session.Table();
-  const int columns = table.MenuColumns()[*position];
-  const int rows = table.MenuRows()[*position];
+  const int columns = session.Menus().At(*position).Columns;
+  const int rows = session.Menus().At(*position).Rows;
   if (columns < 1 || rows < 1) Fail("a count below 1", "");
   std::set<std::tuple<int, int>> cells;
   for (const Item& item : table.Items()) {
