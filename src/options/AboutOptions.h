@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "model/Version.h"
 #include "model/Settings.h"
+#include "model/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 

@@ -64,7 +64,7 @@ std::string FolderOf(const std::string& path) {
 // The quoted includes of a file, in order.
 std::vector<std::string> QuotedIncludes(const fs::path& file) {
   static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      std::ifstream in(file);
+  std::ifstream in(file);
   std::vector<std::string> includes;
   std::string line;
   std::smatch match;
