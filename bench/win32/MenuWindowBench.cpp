@@ -7,10 +7,11 @@
 //     the two differ only in icon sharing. Also the images in the list and the growth of the
 //     process's private memory.
 //  2. The whole in-process start-up as the program runs it (Application::Start: options window,
-//  menu window with
-//     the same 500 items, context menu, add-special dialog), with sharing, as shipped. The
-//     program has no switch to turn sharing off, so the unshared start-up is given as this
-//     plus the difference of the two loads in 1.
+//     menu window with the same 500 items, context menu, add-special dialog), with sharing, as
+//     shipped. The program has no switch to turn sharing off, so the unshared start-up is given
+//     as this plus the difference of the two loads in 1. Then the start-up with 500 items over
+//     5 programs against the start-up of an empty configuration, the runs of the two taken in
+//     turns so that a busy machine weighs on both alike.
 //  3. A 20 x 50 menu of 1,000 items: ShowMenuAt from a trigger, and a full synchronous paint
 //     of the window through GDI (Repaint), each timed, then hidden again.
 //
@@ -68,17 +69,19 @@ size_t PrivateBytes() {
 }
 
 // A saved configuration of one menu, columns x rows, popped up by the bottom-right corner at
-// once (Sensitive=2); item i opens program i % 20 and shows its icon.
-std::string Configuration(const std::vector<std::string>& programs, int columns, int rows) {
+// once (Sensitive=2); item i opens program i % programCount and shows its icon. Without items
+// it is the empty start: the same settings and menu, nothing in it.
+std::string Configuration(const std::vector<std::string>& programs, int columns, int rows,
+                          int programCount = kPrograms, bool items = true) {
   std::string ini = "[Setting]\r\nVersion=2.0\r\nSensitive=2\r\nAutosave=0\r\nStartup=0\r\n";
   ini += "[Menu]\r\nTarnwick=0\r\n[Menu Column]\r\nTarnwick=" + std::to_string(columns);
   ini += "\r\n[Menu Row]\r\nTarnwick=" + std::to_string(rows);
   ini += "\r\n[Popup Enabled]\r\nBottom Right=1\r\n[Popup]\r\nBottom Right=0\r\n";
-  for (int i = 0; i < columns * rows; ++i) {
+  for (int i = 0; items && i < columns * rows; ++i) {
     char item[64];
     std::snprintf(item, sizeof item, "[Item %04d]\r\nExec=", i);
     ini += item;
-    ini += programs[static_cast<size_t>(i % kPrograms)];
+    ini += programs[static_cast<size_t>(i % programCount)];
     std::snprintf(item, sizeof item, "\r\nIcon=Default Icon\r\nColumn=%d\r\nRow=%d\r\nType=0\r\n",
                   i / rows, i % rows);
     ini += item;
@@ -135,19 +138,24 @@ double BenchLoading(const std::string& text, int runs) {
   return medians[1] - medians[0];
 }
 
-void BenchStartup(const std::string& folder, int runs, double unsharedExtra) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    Win32Platform win32(folder);
-    const Clock::time_point start = Clock::now();
-    {
-      Application application(win32.platform);
-      application.Start();
-      times.push_back(Milliseconds(Clock::now() - start));
-      PumpMessages();
-    }
+// Milliseconds of one Application::Start over the configuration in the folder.
+double TimeStartup(const std::string& folder) {
+  Win32Platform win32(folder);
+  const Clock::time_point start = Clock::now();
+  double elapsed = 0;
+  {
+    Application application(win32.platform);
+    application.Start();
+    elapsed = Milliseconds(Clock::now() - start);
     PumpMessages();
   }
+  PumpMessages();
+  return elapsed;
+}
+
+void BenchStartup(const std::string& folder, int runs, double unsharedExtra) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) times.push_back(TimeStartup(folder));
   std::printf(
       "start-up with those 500 items, shared:  %8.1f ms (unshared, by the load difference: %.1f "
       "ms)\n",
@@ -188,6 +196,21 @@ bool WriteText(const fs::path& path, const std::string& text) {
   return std::fclose(file) == 0 && ok;
 }
 
+// The start-up with 500 items over 5 programs against an empty start, in turns.
+bool BenchStartupAgainstEmpty(const std::string& folder, const fs::path& ini,
+                              const std::string& fiveHundred, int runs) {
+  std::vector<double> empty, full;
+  for (int run = 0; run < runs; ++run) {
+    if (!WriteText(ini, Configuration({}, 1, 1, 0, false))) return false;
+    empty.push_back(TimeStartup(folder));
+    if (!WriteText(ini, fiveHundred)) return false;
+    full.push_back(TimeStartup(folder));
+  }
+  std::printf("start-up: empty %.1f ms, 500 items of 5 programs %.1f ms = %.2fx\n", Median(empty),
+              Median(full), Median(full) / Median(empty));
+  return true;
+}
+
 int Run(int runs) {
   std::wstring self(32768, L'\0');
   self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
@@ -214,6 +237,8 @@ int Run(int runs) {
   const double unsharedExtra = BenchLoading(fiveHundred, runs);
   if (!WriteText(ini, fiveHundred)) return 1;
   BenchStartup(folderText, runs, unsharedExtra);
+  if (!BenchStartupAgainstEmpty(folderText, ini, Configuration(programs, 10, 50, 5), runs))
+    return 1;
   if (!WriteText(ini, Configuration(programs, 20, 50))) return 1;
   BenchShowAndPaint(folderText, runs);
 
