@@ -67,7 +67,7 @@ struct Win32Platform {
   Win32AnsiCodePage codePage;
   PrintedDialogs dialogs;
   Win32Icons icons;
-  Win32WindowFactory windows{dialogs, icons.ImageList(), icons.PickerImageList()};
+  Win32WindowFactory windows{dialogs, &icons, icons.PickerImageList()};
   Win32Screen screen;
   Win32Hotkeys hotkeys;
   GdiTextMeasure measure;

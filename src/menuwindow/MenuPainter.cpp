@@ -14,6 +14,10 @@ const FontSpec kSeparatorFont{"Small Fonts", 7, false, false};
 
 bool IsSeparator(const Item& item) { return KindOf(item.ProgramFile) == ItemKind::Separator; }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 const Item* ItemInCell(const MenuView& view, Cell cell) {
   const int position = view.table.FindItemAt(cell.column, cell.row, view.menuId);
   return position < 0 ? nullptr : &view.table.At(static_cast<size_t>(position));
@@ -61,6 +65,8 @@ void PaintGrooves(Canvas& canvas, const MenuView& view) {
 
 void PaintMenu(Canvas& canvas, const MenuView& view, Cell hot) {
   const Rect client{0, 0, view.client.width, view.client.height};
+  // A hover or a window uncovered in part repaints a few cells, not the whole menu.
+  const Rect area = canvas.PaintArea();
   canvas.FillRect(client, view.colors.background);
   DrawRaisedFrame(canvas, client);
   canvas.SetFont(view.font);
@@ -71,8 +77,12 @@ void PaintMenu(Canvas& canvas, const MenuView& view, Cell hot) {
     const Cell cell{item.Column, item.Row};
     if (item.MenuId != view.menuId || !view.grid.Contains(cell)) continue;
     const Rect rect = view.grid.CellRect(cell);
+    // A caption and its picture stay inside their cell; a separator's caption may reach past
+    // it, so separators are always drawn.
     if (IsSeparator(item)) {
       DrawSeparator(canvas, view, item, rect);
+    } else if (!Overlap(rect, area)) {
+      continue;
     } else {
       DrawCaption(canvas, view, item, rect, 0, item.ItemColor, view.colors.background);
     }

@@ -18,7 +18,8 @@ struct MenuView {
   int imageCount;  // pictures in the shared image list
 };
 
-// The whole menu: background, frame, grooves, items and the highlight of the hot cell.
+// The whole menu: background, frame, grooves, items and the highlight of the hot cell. Items
+// whose cells lie outside the canvas's paint area are left out.
 void PaintMenu(Canvas& canvas, const MenuView& view, Cell hot);
 // The highlight of one cell, as the hover draws it (nothing on a separator).
 void PaintHighlight(Canvas& canvas, const MenuView& view, Cell cell);

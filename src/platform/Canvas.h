@@ -28,7 +28,11 @@ class Canvas {
                           Color fill) = 0;
   // Draws text from origin on an opaque background of its own size.
   virtual void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) = 0;
-  // Picture `index` of the shared image list, with its mask, at origin. Callers check the index.
+  // The part of the surface this paint puts on the screen: what lies wholly outside it need
+  // not be drawn.
+  virtual Rect PaintArea() const = 0;
+  // Picture `index` of the shared pictures (glyphs, then item icons), with its transparency,
+  // at origin. Callers check the index.
   virtual void DrawImage(int index, Point origin) = 0;
   // The 32 x 32 icon of a cell of the icon picker's strip (see Icons) at origin; nothing for a
   // cell without one.

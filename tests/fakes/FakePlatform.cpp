@@ -155,6 +155,7 @@ class WindowHandle final : public Window {
 void FakeWindow::Repaint() {
   ++repaints;
   RecordingCanvas canvas;
+  if (paintArea) canvas.paintArea = *paintArea;
   events.FormPaint(canvas);
   painted = std::move(canvas.calls);
   drawn.clear();

@@ -272,6 +272,8 @@ class FakeWindow final : public Window {
   int raises = 0;
   // What the last Repaint and the Draw calls since drew.
   std::vector<std::string> painted;
+  // The update region a Repaint's canvas reports; unset: everything.
+  std::optional<Rect> paintArea;
   std::vector<std::string> drawn;
   bool drawable = true;  // false: Draw skips its callback
   std::map<int, int> timers;
@@ -362,6 +364,9 @@ class RecordingCanvas final : public Canvas {
   void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
                   Color fill) override;
   void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) override;
+  // Everything unless a test narrows it, as an update region does.
+  Rect paintArea{-100000, -100000, 100000, 100000};
+  Rect PaintArea() const override { return paintArea; }
   void DrawImage(int index, Point origin) override;
   void DrawPickerIcon(int cell, Point origin) override;
   void DrawApplicationIcon(Point origin) override;

@@ -59,83 +59,91 @@ std::vector<COLORREF> ReadStrip(int& width, int size = 16) {
   return pixels;
 }
 
-class Win32IconsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(surface_.Valid());
-    surface_.Fill(kBackground);
-  }
-
-  // Pixels of the surface that differ from the background, outside the 16 x 16 square at origin.
-  int ChangedOutside(Point origin) const {
-    int changed = 0;
-    for (int y = 0; y < surface_.Height(); ++y) {
-      for (int x = 0; x < surface_.Width(); ++x) {
-        const bool inside =
-            x >= origin.x && x < origin.x + 16 && y >= origin.y && y < origin.y + 16;
-        changed += !inside && surface_.At(x, y) != kBackground;
-      }
+// Pixels of the surface that differ from the background, outside the size x size square at
+// origin.
+int ChangedOutside(const test::DibSurface& surface, Point origin, int size) {
+  int changed = 0;
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      const bool inside =
+          x >= origin.x && x < origin.x + size && y >= origin.y && y < origin.y + size;
+      changed += !inside && surface.At(x, y) != kBackground;
     }
-    return changed;
   }
-
-  Win32Icons icons_;
-  test::DibSurface surface_{48, 32};
-};
-
-TEST_F(Win32IconsTest, TheListStartsWithTheThirtyBuiltInGlyphs) {
-  ASSERT_NE(icons_.ImageList(), nullptr);
-  EXPECT_EQ(icons_.ImageCount(), 30);
-  int width = 0, height = 0;
-  ASSERT_TRUE(ImageList_GetIconSize(icons_.ImageList(), &width, &height));
-  EXPECT_EQ(width, 16);
-  EXPECT_EQ(height, 16);
+  return changed;
 }
 
-// Each glyph of each size, drawn through the canvas from a list of that size, shows exactly its
-// pixels of the strip: the strip's own colours where it is opaque and the background through
-// the mask colour, nothing beyond its square. The shared list holds the 16-pixel set.
-TEST_F(Win32IconsTest, EveryGlyphOfEverySizeDrawsItsStripPixelsThroughTheMask) {
+class Win32IconsTest : public ::testing::Test {
+ protected:
+  Win32Icons icons_;
+};
+
+// A DPI whose small-icon size is `size` pixels.
+int DpiFor(int size) { return size * 6; }
+
+TEST_F(Win32IconsTest, EveryStripStartsWithTheThirtyBuiltInGlyphs) {
+  EXPECT_EQ(icons_.ImageCount(), 30);
   for (const int size : kGlyphSizes) {
-    SCOPED_TRACE(::testing::Message() << size << " pixels");
-    int stripWidth = 0;
-    const std::vector<COLORREF> strip = ReadStrip(stripWidth, size);
-    ASSERT_EQ(stripWidth, size * 30);
-    ASSERT_EQ(strip.size(), static_cast<size_t>(size * size * 30));
-    UniqueImageList own(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 30, 0));
-    ASSERT_TRUE(own);
-    ImageList_SetBkColor(own.Get(), CLR_NONE);
-    ASSERT_TRUE(AddBuiltInGlyphs(own.Get(), GetModuleHandleW(nullptr), size));
-    const HIMAGELIST list = size == 16 ? icons_.ImageList() : own.Get();
-    ASSERT_EQ(ImageList_GetImageCount(list), 30);
-    test::DibSurface surface(size + 32, size + 16);
-    const Point origin{20, 8};
-    for (int glyph = 0; glyph < Win32Icons::kBuiltInCount; ++glyph) {
-      SCOPED_TRACE(::testing::Message() << "glyph " << glyph);
-      surface.Fill(kBackground);
-      GdiCanvas(surface.Dc(), list).DrawImage(glyph, origin);
-      int opaque = 0, transparent = 0, wrong = 0, outside = 0;
-      for (int y = 0; y < surface.Height(); ++y) {
-        for (int x = 0; x < surface.Width(); ++x) {
-          const COLORREF drawn = surface.At(x, y);
-          const int gx = x - origin.x, gy = y - origin.y;
-          if (gx < 0 || gy < 0 || gx >= size || gy >= size) {
-            outside += drawn != kBackground;
-            continue;
-          }
-          const COLORREF source = strip[static_cast<size_t>(gy * stripWidth + glyph * size + gx)];
-          const bool clear = source == kMaskColour;
-          (clear ? transparent : opaque)++;
-          if (drawn != (clear ? kBackground : source) && wrong++ < 3) {
-            ADD_FAILURE() << "pixel " << gx << "," << gy << ": " << std::hex << drawn << " for "
-                          << source;
+    const IconStrip* strip = icons_.Strip(size);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Size(), size);
+    EXPECT_EQ(strip->Count(), 30);
+    EXPECT_EQ(SmallIconSizeForDpi(DpiFor(size)), size);
+  }
+  EXPECT_EQ(icons_.Strip(18), nullptr) << "no 18-pixel set";
+}
+
+// Each glyph of each size, drawn through the canvas at the DPI of that size from the shared
+// strips, and through an image list of that size, shows exactly its pixels of the resource:
+// the resource's own colours where it is opaque and the background through the mask colour,
+// nothing beyond its square.
+TEST_F(Win32IconsTest, EveryGlyphOfEverySizeDrawsItsStripPixelsThroughTheMask) {
+  for (const bool imageList : {false, true}) {
+    for (const int size : kGlyphSizes) {
+      SCOPED_TRACE(::testing::Message() << size << " pixels" << (imageList ? ", image list" : ""));
+      int stripWidth = 0;
+      const std::vector<COLORREF> strip = ReadStrip(stripWidth, size);
+      ASSERT_EQ(stripWidth, size * 30);
+      ASSERT_EQ(strip.size(), static_cast<size_t>(size * size * 30));
+      UniqueImageList own(ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 30, 0));
+      ASSERT_TRUE(own);
+      ImageList_SetBkColor(own.Get(), CLR_NONE);
+      ASSERT_TRUE(AddBuiltInGlyphs(own.Get(), GetModuleHandleW(nullptr), size));
+      ASSERT_EQ(ImageList_GetImageCount(own.Get()), 30);
+      test::DibSurface surface(size + 32, size + 16);
+      const Point origin{20, 8};
+      for (int glyph = 0; glyph < Win32Icons::kBuiltInCount; ++glyph) {
+        SCOPED_TRACE(::testing::Message() << "glyph " << glyph);
+        surface.Fill(kBackground);
+        if (imageList) {
+          ImageList_Draw(own.Get(), glyph, surface.Dc(), origin.x, origin.y, ILD_NORMAL);
+        } else {
+          GdiCanvas(surface.Dc(), &icons_, GdiFontCache::Shared(), nullptr, DpiFor(size))
+              .DrawImage(glyph, origin);
+        }
+        int opaque = 0, transparent = 0, wrong = 0, outside = 0;
+        for (int y = 0; y < surface.Height(); ++y) {
+          for (int x = 0; x < surface.Width(); ++x) {
+            const COLORREF drawn = surface.At(x, y);
+            const int gx = x - origin.x, gy = y - origin.y;
+            if (gx < 0 || gy < 0 || gx >= size || gy >= size) {
+              outside += drawn != kBackground;
+              continue;
+            }
+            const COLORREF source = strip[static_cast<size_t>(gy * stripWidth + glyph * size + gx)];
+            const bool clear = source == kMaskColour;
+            (clear ? transparent : opaque)++;
+            if (drawn != (clear ? kBackground : source) && wrong++ < 3) {
+              ADD_FAILURE() << "pixel " << gx << "," << gy << ": " << std::hex << drawn << " for "
+                            << source;
+            }
           }
         }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(opaque, 0);
+        EXPECT_GT(transparent, 0);
+        EXPECT_EQ(outside, 0);
       }
-      EXPECT_EQ(wrong, 0);
-      EXPECT_GT(opaque, 0);
-      EXPECT_GT(transparent, 0);
-      EXPECT_EQ(outside, 0);
     }
   }
   UniqueImageList odd(ImageList_Create(18, 18, ILC_COLOR32 | ILC_MASK, 30, 0));
@@ -182,10 +190,12 @@ class Win32IconsFilesTest : public Win32IconsTest {
   fs::path folder_;
 };
 
-// Every extraction appends exactly one image, at the end, and draws as the file's large icon
-// scaled to 16 x 16: its colour, not the 16 x 16 image's, with the transparent corner of the
-// first icon kept transparent by the mask.
-TEST_F(Win32IconsFilesTest, ExtractedIconsAreTheLargeIconScaledIntoOneNewImage) {
+// Every extraction appends exactly one picture, at the end, to every strip: the strip made
+// before the icon came and the strip made after it. Drawn at the DPI of the strip's size it is
+// the file's large icon at that size (at 16 pixels the large icon scaled, not the 16 x 16
+// image), with the transparent corner of the first icon kept transparent, nothing outside its
+// cell.
+TEST_F(Win32IconsFilesTest, ExtractedIconsDrawAtTheirCellInEveryStripWithTheirMask) {
   struct Case {
     const char* name;
     bool associated;
@@ -198,22 +208,43 @@ TEST_F(Win32IconsFilesTest, ExtractedIconsAreTheLargeIconScaledIntoOneNewImage) 
       {"icon number 0", false, 0, test::kFirstIconLarge, true},
       {"icon number 1", false, 1, test::kSecondIconLarge, false},
   };
-  const Point origin{20, 8};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const int before = icons_.ImageCount();
-    const int image = c.associated ? icons_.AddAssociatedIcon(OwnExe())
-                                   : icons_.AddFileIcon(OwnExe(), c.iconIndex);
-    ASSERT_EQ(image, before);
-    EXPECT_EQ(icons_.ImageCount(), before + 1);
-
-    surface_.Fill(kBackground);
-    GdiCanvas(surface_.Dc(), icons_.ImageList()).DrawImage(image, origin);
-    EXPECT_EQ(surface_.At(origin.x + 10, origin.y + 10), c.colour);
-    EXPECT_EQ(surface_.At(origin.x + 15, origin.y + 15), c.colour);
-    // The 8 x 8 corner of the 32 x 32 image is 4 x 4 at 16 x 16.
-    EXPECT_EQ(surface_.At(origin.x + 1, origin.y + 1), c.clearCorner ? kBackground : c.colour);
-    EXPECT_EQ(ChangedOutside(origin), 0);
+  for (const int size : {16, 32}) {
+    for (const bool stripFirst : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << size << " pixels, strip made "
+                                        << (stripFirst ? "before" : "after") << " the icons");
+      Win32Icons icons;
+      if (stripFirst) {
+        ASSERT_NE(icons.Strip(size), nullptr);
+      }
+      std::vector<int> images;
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = icons.ImageCount();
+        images.push_back(c.associated ? icons.AddAssociatedIcon(OwnExe())
+                                      : icons.AddFileIcon(OwnExe(), c.iconIndex));
+        ASSERT_EQ(images.back(), before);
+        EXPECT_EQ(icons.ImageCount(), before + 1);
+      }
+      ASSERT_NE(icons.Strip(size), nullptr);
+      EXPECT_EQ(icons.Strip(size)->Count(), icons.ImageCount());
+      test::DibSurface surface(size + 32, size + 16);
+      ASSERT_TRUE(surface.Valid());
+      const Point origin{20, 8};
+      const int corner = test::kFirstIconClearCorner * size / 32;
+      for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        surface.Fill(kBackground);
+        GdiCanvas(surface.Dc(), &icons, GdiFontCache::Shared(), nullptr, DpiFor(size))
+            .DrawImage(images[i], origin);
+        EXPECT_EQ(surface.At(origin.x + size / 2 + 2, origin.y + size / 2 + 2), c.colour);
+        EXPECT_EQ(surface.At(origin.x + size - 1, origin.y + size - 1), c.colour);
+        EXPECT_EQ(surface.At(origin.x + corner - 1, origin.y + corner - 1),
+                  c.clearCorner ? kBackground : c.colour);
+        EXPECT_EQ(surface.At(origin.x + corner, origin.y + corner), c.colour);
+        EXPECT_EQ(ChangedOutside(surface, origin, size), 0);
+      }
+    }
   }
 }
 
@@ -267,8 +298,7 @@ TEST_F(Win32IconsTest, ThePickerStripHoldsTheFilesLargeIconsOnePerCell) {
   ASSERT_TRUE(strip.Valid());
   strip.Fill(kBackground);
   {
-    GdiCanvas canvas(strip.Dc(), icons_.ImageList(), GdiFontCache::Shared(),
-                     icons_.PickerImageList());
+    GdiCanvas canvas(strip.Dc(), &icons_, GdiFontCache::Shared(), icons_.PickerImageList());
     for (int cell = 0; cell < 3; ++cell) canvas.DrawPickerIcon(cell, {40 * cell + 4, 4});
   }
   EXPECT_EQ(strip.At(4 + 20, 4 + 20), test::kFirstIconLarge)

@@ -1,11 +1,13 @@
 #include "platform/win32/GdiCanvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
+#include "platform/win32/Win32Icons.h"
 
 namespace tarnwick {
 
@@ -45,9 +47,11 @@ const INT* AdvancesOrNull(const std::vector<INT>& advances) {
 
 // SaveDC/RestoreDC put back the font, colours, background mode and alignment the text calls
 // change, so no cached font is left selected in a DC that outlives the canvas.
-GdiCanvas::GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts, HIMAGELIST pickerImages)
+GdiCanvas::GdiCanvas(HDC dc, IconStrips* images, GdiFontCache& fonts, HIMAGELIST pickerImages,
+                     int dpi)
     : m_dc(dc),
       m_images(images),
+      m_dpi(dpi),
       m_fonts(fonts),
       m_pickerImages(pickerImages),
       m_savedState(SaveDC(dc)) {}
@@ -118,9 +122,19 @@ void GdiCanvas::OpaqueText(Point origin, std::string_view utf8, Color text, Colo
               AdvancesOrNull(advances));
 }
 
+Rect GdiCanvas::PaintArea() const {
+  RECT box{};
+  switch (GetClipBox(m_dc, &box)) {
+    case NULLREGION: return {};
+    case ERROR: return {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    default: return {box.left, box.top, box.right, box.bottom};
+  }
+}
+
 void GdiCanvas::DrawImage(int index, Point origin) {
-  if (m_images == nullptr || index < 0 || index >= ImageList_GetImageCount(m_images)) return;
-  ImageList_Draw(m_images, index, m_dc, origin.x, origin.y, ILD_NORMAL);
+  if (m_images == nullptr) return;
+  if (m_strip == nullptr) m_strip = m_images->Strip(SmallIconSizeForDpi(m_dpi));
+  if (m_strip != nullptr) m_strip->Draw(m_dc, index, origin.x, origin.y);
 }
 
 void GdiCanvas::DrawPickerIcon(int cell, Point origin) {

@@ -8,18 +8,19 @@
 
 #include "platform/Canvas.h"
 #include "platform/win32/GdiFontCache.h"
+#include "platform/win32/IconStrip.h"
 
 namespace tarnwick {
 
-// Canvas over a DC it does not own. Pictures come from images (the shared image list, not
-// owned; may be null) and fonts from fonts. Every object the canvas creates is deleted or
-// deselected by the time it is destroyed, and the DC's selections and text settings are
-// then as before.
+// Canvas over a DC it does not own. Pictures come from images (the shared pictures, not owned;
+// may be null), from the strip of the small-icon size for the DPI, and fonts from fonts. Every
+// object the canvas creates is deleted or deselected by the time it is destroyed, and the DC's
+// selections and text settings are then as before.
 class GdiCanvas final : public Canvas {
  public:
   // pickerImages: the icon picker's strip (not owned; may be null).
-  GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts = GdiFontCache::Shared(),
-            HIMAGELIST pickerImages = nullptr);
+  GdiCanvas(HDC dc, IconStrips* images, GdiFontCache& fonts = GdiFontCache::Shared(),
+            HIMAGELIST pickerImages = nullptr, int dpi = 96);
   ~GdiCanvas() override;
 
   void FillRect(const Rect& rect, Color color) override;
@@ -29,13 +30,16 @@ class GdiCanvas final : public Canvas {
   void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
                   Color fill) override;
   void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) override;
+  Rect PaintArea() const override;
   void DrawImage(int index, Point origin) override;
   void DrawPickerIcon(int cell, Point origin) override;
   void DrawApplicationIcon(Point origin) override;
 
  private:
   HDC m_dc;
-  HIMAGELIST m_images;
+  IconStrips* m_images;
+  int m_dpi;
+  const IconStrip* m_strip = nullptr;  // of the canvas's size, looked up at the first picture
   GdiFontCache& m_fonts;
   HIMAGELIST m_pickerImages;
   int m_savedState;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -56,61 +57,124 @@ HICON BlankIcon() {
                     xorMask.data());
 }
 
+// LR_CREATEDIBSECTION keeps the strip's own pixels instead of a copy converted to the screen's
+// format, so the mask colour compares exactly.
+UniqueGdiObject<HBITMAP> LoadGlyphs(HINSTANCE module, int size) {
+  if (std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size) == std::end(kGlyphSizes))
+    return UniqueGdiObject<HBITMAP>();
+  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
+  return UniqueGdiObject<HBITMAP>(static_cast<HBITMAP>(
+      LoadImageW(module, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
 }  // namespace
 
+int NearestGlyphSize(int pixels) {
+  int nearest = kGlyphSizes[0];
+  for (const int size : kGlyphSizes) {
+    if (std::abs(size - pixels) < std::abs(nearest - pixels)) nearest = size;
+  }
+  return nearest;
+}
+
+int SmallIconSizeForDpi(int dpi) {
+  if (dpi <= 0) dpi = 96;
+  // Looked up at run time: older systems lack it.
+  using ForDpi = int(WINAPI*)(int, UINT);
+  static const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  const int pixels = forDpi != nullptr ? forDpi(SM_CXSMICON, static_cast<UINT>(dpi)) : 0;
+  return NearestGlyphSize(pixels > 0 ? pixels : MulDiv(16, dpi, 96));
+}
+
 bool AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module, int size) {
-  if (std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size) == std::end(kGlyphSizes))
-    return false;
-  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
-  // LR_CREATEDIBSECTION keeps the strip's own pixels instead of a copy converted to the
-  // screen's format, so the mask colour compares exactly.
-  UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(
-      LoadImageW(module, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  if (!strip) return false;
-  return ImageList_AddMasked(list, strip.Get(), kGlyphMaskColor) >= 0;
+  const UniqueGdiObject<HBITMAP> strip = LoadGlyphs(module, size);
+  return strip && ImageList_AddMasked(list, strip.Get(), kGlyphMaskColor) >= 0;
+}
+
+bool AddBuiltInGlyphs(IconStrip& strip, HINSTANCE module) {
+  const UniqueGdiObject<HBITMAP> glyphs = LoadGlyphs(module, strip.Size());
+  return glyphs && strip.AddMasked(glyphs.Get(), kGlyphMaskColor);
 }
 
 Win32Icons::Win32Icons(HINSTANCE module)
     : m_module(module),
-      m_list(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, kBuiltInCount, 16)),
       // No room for a picture yet: the strip takes memory only when the Menu Item page first
       // fills it. The list itself is made now, since every canvas draws from its handle.
       m_picker(ImageList_Create(kPickerIconSize, kPickerIconSize, ILC_COLOR32 | ILC_MASK, 0, 8)) {
   if (m_picker) ImageList_SetBkColor(m_picker.Get(), CLR_NONE);
-  if (!m_list) return;
-  // CLR_NONE makes ILD_NORMAL draw through the mask instead of onto a background colour.
-  ImageList_SetBkColor(m_list.Get(), CLR_NONE);
-  AddBuiltInGlyphs(m_list.Get(), module, 16);
+  Strip(16);
 }
 
-int Win32Icons::AddAssociatedIcon(const std::string& file) {
-  const std::wstring path = Widen(file);
-  if (path.empty() || !IsExistingFile(path)) return -1;
-  UniqueIcon icon(ShellAssociatedIcon(m_module, path));
-  if (!icon) icon.Reset(FileInfoIcon(path));
-  return AddIcon(icon.Get());
+const IconStrip* Win32Icons::Strip(int size) {
+  const auto* slot = std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size);
+  if (slot == std::end(kGlyphSizes)) return nullptr;
+  std::unique_ptr<IconStrip>& strip = m_strips[slot - std::begin(kGlyphSizes)];
+  if (strip) return strip.get();
+  strip = std::make_unique<IconStrip>(size);
+  // The pictures keep their numbers in every strip: glyphs that cannot be had leave empty
+  // cells, and so does an icon that cannot be had again at this size.
+  if (!AddBuiltInGlyphs(*strip, m_module)) {
+    for (int i = 0; i < kBuiltInCount; ++i) strip->AddEmpty();
+  }
+  for (const Source& source : m_sources) {
+    const int cell = strip->AddEmpty();
+    UniqueIcon icon(Extract(source, size));
+    if (icon) strip->SetIcon(cell, icon.Get());
+  }
+  return strip.get();
 }
 
-int Win32Icons::AddFileIcon(const std::string& file, int iconIndex) {
-  const std::wstring path = Widen(file);
-  if (path.empty()) return -1;
-  HICON large = nullptr;
-  const UINT count = ExtractIconExW(path.c_str(), iconIndex, &large, nullptr, 1);
+HICON Win32Icons::Extract(const Source& source, int size) const {
+  if (source.associated) {
+    if (!IsExistingFile(source.path)) return nullptr;
+    HICON icon = ShellAssociatedIcon(m_module, source.path);
+    return icon != nullptr ? icon : FileInfoIcon(source.path);
+  }
+  HICON icon = nullptr;
+  // Larger sizes are taken from the file's image nearest to them rather than the standard
+  // large icon scaled; 16 pixels stay the large icon scaled down, as always.
+  if (size != 16) {
+    UINT id = 0;
+    const UINT count =
+        PrivateExtractIconsW(source.path.c_str(), source.iconIndex, size, size, &icon, &id, 1, 0);
+    // After a failure the handle may hold garbage: only the count says there is an icon.
+    if (count == 1 && icon != nullptr) return icon;
+    icon = nullptr;
+  }
+  const UINT count = ExtractIconExW(source.path.c_str(), source.iconIndex, &icon, nullptr, 1);
   // Wine reports a missing file as 0xFFFFFFFF (Windows as 0), and after either failure leaves
   // garbage in the handle, so only the count says whether there is an icon to own.
-  if (count == 0 || count == UINT_MAX) return -1;
-  UniqueIcon icon(large);
-  return AddIcon(icon.Get());
+  return count == 0 || count == UINT_MAX ? nullptr : icon;
 }
 
-// ImageList_AddIcon draws the icon into the list's 16 x 16 cell, scaling the large icon, and
-// takes its mask (or alpha) along. The list keeps a copy, so the caller still owns the icon.
-int Win32Icons::AddIcon(HICON icon) {
-  if (icon == nullptr || !m_list) return -1;
-  return ImageList_AddIcon(m_list.Get(), icon);
+// The icon goes into every strip made so far, drawn for its size; the others get it when they
+// are made. The strips keep copies of the pixels, so every icon handle is destroyed again.
+int Win32Icons::Add(Source source) {
+  if (source.path.empty()) return -1;
+  UniqueIcon small(Extract(source, 16));
+  if (!small) return -1;
+  for (size_t i = 0; i < std::size(kGlyphSizes); ++i) {
+    IconStrip* strip = m_strips[i].get();
+    if (strip == nullptr) continue;
+    const int cell = strip->AddEmpty();
+    if (kGlyphSizes[i] == 16) {
+      strip->SetIcon(cell, small.Get());
+    } else if (UniqueIcon icon(Extract(source, kGlyphSizes[i])); icon) {
+      strip->SetIcon(cell, icon.Get());
+    }
+  }
+  m_sources.push_back(std::move(source));
+  return ImageCount() - 1;
 }
 
-int Win32Icons::ImageCount() const { return m_list ? ImageList_GetImageCount(m_list.Get()) : 0; }
+int Win32Icons::AddAssociatedIcon(const std::string& file) { return Add({true, Widen(file), 0}); }
+
+int Win32Icons::AddFileIcon(const std::string& file, int iconIndex) {
+  return Add({false, Widen(file), iconIndex});
+}
+
+int Win32Icons::ImageCount() const { return kBuiltInCount + static_cast<int>(m_sources.size()); }
 
 }  // namespace tarnwick
 

@@ -4,12 +4,15 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Glyph.h"
 #include "platform/Icons.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/IconStrip.h"
 #include "platform/win32/UniqueHandle.h"
 
 namespace tarnwick {
@@ -22,25 +25,35 @@ struct ImageListTraits {
 using UniqueImageList = UniqueHandle<ImageListTraits>;
 
 // The sizes the built-in glyphs are drawn for (16 pixels and 125, 150 and 200 per cent of it).
-// The shared list holds the 16-pixel set.
 inline constexpr int kGlyphSizes[] = {16, 20, 24, 32};
+
+// The shipped glyph size nearest to a size in pixels (the smaller of two as near).
+int NearestGlyphSize(int pixels);
+// The size of small icons, and so of the glyphs and item icons, on a screen of that DPI: the
+// system's small-icon size for the DPI where it tells it, else 16 scaled, either taken to the
+// nearest shipped glyph size.
+int SmallIconSizeForDpi(int dpi);
 
 // Appends the 30 built-in glyphs drawn for `size`, one of kGlyphSizes, from the GLYPHS bitmap
 // resources of module to list, whose images must be of that size. False when there is no such
 // set or it could not be added.
 bool AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module, int size);
+// The same for a strip of that size.
+bool AddBuiltInGlyphs(IconStrip& strip, HINSTANCE module);
 
-// Owns the shared 16 x 16 image list: the 30 built-in glyphs from the GLYPHS bitmap resource of
-// module, then item icons appended at run time. Canvases draw from ImageList(), which stays
-// valid as long as this object lives.
-class Win32Icons final : public Icons {
+// The shared pictures: the 30 built-in glyphs from the GLYPHS bitmap resources of module, then
+// the item icons added at run time, by number. They are kept as one strip per size, the
+// 16-pixel one made at once, the others when a canvas first draws at their size; each strip
+// holds every picture, drawn for its size. The strips stay valid as long as this object lives.
+class Win32Icons final : public Icons, public IconStrips {
  public:
   static constexpr int kBuiltInCount = kGlyphCount;
 
   explicit Win32Icons(HINSTANCE module = GetModuleHandleW(nullptr));
 
-  // Each adds the file's large icon, scaled to 16 x 16 with its mask, as one new image; -1 and
-  // nothing added when there is no icon. Every icon handle extracted is destroyed again.
+  // Each adds the file's icon as one new picture in every strip, scaled to the strip's size
+  // with its mask; -1 and nothing added when there is no icon. Every icon handle extracted is
+  // destroyed again.
   int AddAssociatedIcon(const std::string& file) override;
   int AddFileIcon(const std::string& file, int iconIndex) override;
   int ImageCount() const override;
@@ -52,17 +65,27 @@ class Win32Icons final : public Icons {
   void LoadPickerAssociatedIcon(const std::string& file) override;
   void ClearPickerIcons() override;
 
-  HIMAGELIST ImageList() const { return m_list.Get(); }
+  // One of kGlyphSizes; null for any other size.
+  const IconStrip* Strip(int size) override;
   HIMAGELIST PickerImageList() const { return m_picker.Get(); }
 
  private:
-  int AddIcon(HICON icon);
+  // Where an item icon came from, to extract it again for another size.
+  struct Source {
+    bool associated;
+    std::wstring path;
+    int iconIndex;
+  };
+  // The icon of a source drawn for a size; null when there is none.
+  HICON Extract(const Source& source, int size) const;
+  int Add(Source source);
   void AddPickerIcon(HICON icon);
   // The picture of a picker cell whose icon could not be had, made at its first use.
   HICON Blank();
 
   HINSTANCE m_module;
-  UniqueImageList m_list;
+  std::vector<Source> m_sources;  // of the pictures after the glyphs, in order
+  std::unique_ptr<IconStrip> m_strips[std::size(kGlyphSizes)];
   UniqueImageList m_picker;
   UniqueIcon m_blank;
   std::wstring m_pickerFile;

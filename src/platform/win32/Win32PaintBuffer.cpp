@@ -19,11 +19,14 @@ void Win32PaintBuffer::Paint(HWND window, const std::function<void(Canvas&)>& dr
                : nullptr);
     if (bitmap) {
       SelectedObject selected(memory.Get(), bitmap.Get());
+      // Only the update region reaches the screen: the canvas tells the painter so, and the
+      // cells wholly outside it are not drawn at all.
+      const RECT& area = paint.rcPaint;
+      IntersectClipRect(memory.Get(), area.left, area.top, area.right, area.bottom);
       {
         GdiCanvas canvas(memory.Get(), m_images, GdiFontCache::Shared(), m_pickerImages);
         draw(canvas);
       }
-      const RECT& area = paint.rcPaint;
       BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory.Get(),
              area.left, area.top, SRCCOPY);
     } else {

@@ -55,7 +55,7 @@ class Win32Window final : public Window {
  private:
   friend class Win32WindowFactory;
 
-  Win32Window(WindowEvents& events, Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages,
+  Win32Window(WindowEvents& events, Dialogs& dialogs, IconStrips* images, HIMAGELIST pickerImages,
               bool mainWindow, bool noActivate)
       : m_events(events),
         m_guard(dialogs),

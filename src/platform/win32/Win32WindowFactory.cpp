@@ -32,7 +32,8 @@ bool Register(const WNDCLASSEXW& windowClass) {
 
 }  // namespace
 
-Win32WindowFactory::Win32WindowFactory(Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages)
+Win32WindowFactory::Win32WindowFactory(Dialogs& dialogs, IconStrips* images,
+                                       HIMAGELIST pickerImages)
     : m_dialogs(dialogs),
       m_images(images),
       m_pickerImages(pickerImages),

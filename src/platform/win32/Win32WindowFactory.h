@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Window.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/IconStrip.h"
 
 namespace tarnwick {
 
@@ -19,10 +20,10 @@ namespace tarnwick {
 // every window it owns.
 class Win32WindowFactory final : public WindowFactory {
  public:
-  // dialogs shows the exceptions that escape the windows' event handlers; images is the shared
-  // image list the windows' canvases draw pictures from, pickerImages the icon picker's strip
+  // dialogs shows the exceptions that escape the windows' event handlers; images are the shared
+  // pictures the windows' canvases draw from, pickerImages the icon picker's strip
   // (neither owned; null draws none).
-  Win32WindowFactory(Dialogs& dialogs, HIMAGELIST images, HIMAGELIST pickerImages = nullptr);
+  Win32WindowFactory(Dialogs& dialogs, IconStrips* images, HIMAGELIST pickerImages = nullptr);
 
   // Throws std::runtime_error when the class or the window cannot be created.
   std::unique_ptr<Window> Create(const WindowSpec& spec, WindowEvents& events) override;
@@ -32,7 +33,7 @@ class Win32WindowFactory final : public WindowFactory {
   HWND Owner();
 
   Dialogs& m_dialogs;
-  HIMAGELIST m_images;
+  IconStrips* m_images;
   HIMAGELIST m_pickerImages;
   HINSTANCE m_instance;
   std::set<std::wstring> m_registered;

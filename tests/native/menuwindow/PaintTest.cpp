@@ -89,6 +89,41 @@ TEST_F(PaintTest, AFullPaintShowsTheHotCellAndHideDupNoOffKeepsNumbers) {
   MenuWindow().Repaint();
   EXPECT_EQ(MenuWindow().painted.back(), "text 2,2,114,19 @30,4 'Notepad (2)' 00FFFF on 800000");
 }
+// A paint of part of the window draws the items whose cells it touches, and the separators
+// (whose captions may reach past their cells); frame and grooves are drawn as always.
+TEST_F(PaintTest, APaintOfPartOfTheWindowDrawsOnlyTheItemsItTouches) {
+  struct Case {
+    const char* name;
+    Rect area;
+    std::vector<std::string> captions;
+  };
+  const Case cases[] = {
+      {"the whole window", {0, 0, 204, 42}, {"'Note'", "'Label'"}},
+      {"the left column", {0, 20, 50, 42}, {"'Label'"}},
+      {"the last pixel of the right column's item", {199, 38, 200, 39}, {"'Note'"}},
+      {"the groove between them", {98, 0, 104, 42}, {}},
+      {"the top row", {0, 0, 204, 20}, {}},
+  };
+  Start(kMenu);
+  PopUp();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuWindow().paintArea = c.area;
+    MenuWindow().Repaint();
+    std::vector<std::string> captions;
+    int separators = 0, frames = 0;
+    for (const std::string& call : MenuWindow().painted) {
+      if (call.rfind("text ", 0) == 0) captions.push_back(call.substr(call.find('\'')));
+      separators += call.find("'Tools'") != std::string::npos;
+      frames += call == "fill 0,0,204,42 000000";
+    }
+    for (std::string& caption : captions) caption = caption.substr(0, caption.find('\'', 1) + 1);
+    EXPECT_EQ(captions, c.captions);
+    EXPECT_EQ(separators, 1);
+    EXPECT_EQ(frames, 1);
+  }
+}
+
 TEST_F(PaintTest, MovesAreIgnoredWhileRestingOrWhileTheContextMenuIsOpen) {
   Start(kMenu);
   const Cell loaded = menu->HotCell();  // the last item loaded
