@@ -33,6 +33,18 @@ void TTarnwick::ShowResting() {
   ApplyDisplaySettings();
   m_window->AcceptFiles(true);
   m_window->ShowNoActivate();
+  ExtractIconsWhenIdle();
+}
+
+// A timer's tick comes only when no other message waits, so the extractions fill the idle time
+// after the start (or a load) and leave input and painting first.
+void TTarnwick::ExtractIconsWhenIdle() {
+  if (m_session.HasImagesToExtract()) m_window->StartTimer(kIconTimerId, kIconIntervalMs);
+}
+
+void TTarnwick::FormTimer(int timerId) {
+  if (timerId != kIconTimerId) return;
+  if (!m_session.ExtractSomeImages(kIconsPerTick)) m_window->StopTimer(kIconTimerId);
 }
 
 void TTarnwick::ApplyDisplaySettings() {
@@ -75,6 +87,7 @@ void TTarnwick::KeepShownMenu() {
   const MenuList& menus = m_session.Menus();
   if (!menus.HasMenu(m_currentMenuId) && !menus.Empty()) m_currentMenuId = menus.At(0).Id;
   SetHotCell({});
+  ExtractIconsWhenIdle();
 }
 
 void TTarnwick::ResetMouseState() {
@@ -96,6 +109,8 @@ void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
   }
   // The window the user worked in when the menu appeared (the resting pixel counts as hidden).
   if (!IsMenuVisible()) m_previousForeground = m_platform.shell.ForegroundWindow();
+  // The menu shows with its icons: those the idle time has not reached yet are taken now.
+  m_session.ExtractImages(m_currentMenuId);
   ComputeColumnWidths();
   const Size size = m_grid.WindowSize();
   const Point origin = PlaceMenu(m_anchor, size, PlacementArea(m_anchor));

@@ -20,6 +20,10 @@ namespace tarnwick {
 class TTarnwick final : public WindowEvents, public MenuWindowControl, public AddedItemObserver {
  public:
   static constexpr int RowHeight = kRowHeight;
+  // The icons a load left unextracted are taken a few at a time while the program is idle.
+  static constexpr int kIconTimerId = 1;
+  static constexpr int kIconIntervalMs = 50;
+  static constexpr int kIconsPerTick = 2;
 
   TTarnwick(Platform& platform, Session& session, ApplicationControl& application);
 
@@ -78,10 +82,14 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl, public Ad
   void FormCharacter(const std::string& utf8) override;
   bool FormAccessibleParts(AccessibleParts& parts) override;
   void FormDropFiles(Point point, bool inClient, const std::vector<std::string>& files) override;
+  // Idle time: a few icons the load left are extracted at each tick.
+  void FormTimer(int timerId) override;
   // The monitors are read again, for the corners and edges and for placing menus.
   void FormDisplayChange() override { m_platform.screen.RefreshMonitors(); }
 
  private:
+  void ExtractIconsWhenIdle();
+
   Rect CollapsedBounds() const;
   // Where a menu placed at the anchor must fit: the primary screen, or with "All Monitors"
   // the monitor under the anchor.

@@ -68,5 +68,8 @@ bool IsFreeCellWordIgnoringCase(std::string_view programFile);
 
 // Image of the built-in exit picture in the shared image list.
 inline constexpr int kExitImageIndex = ImageOf(Glyph::Exit);
+// The ImageIndex of an item whose icon is still to be extracted from its file: a load leaves
+// the extractions until the item's menu is about to show, or the program is idle.
+inline constexpr int kImageNotExtracted = -2;
 
 }  // namespace tarnwick

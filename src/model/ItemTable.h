@@ -58,6 +58,7 @@ class ItemTable {
 
   void MoveItem(size_t position, int column, int row);
   void SetItemColor(size_t position, Color color) { m_items[position].ItemColor = color; }
+  void SetImageIndex(size_t position, int image) { m_items[position].ImageIndex = image; }
   void SwapCells(size_t first, size_t second);
 
  private:

@@ -4,6 +4,10 @@
 
 namespace tarnwick {
 
+bool ImageNeedsExtraction(const Item& item) {
+  return !ParseInt(item.IconLocation) && !IsExactExit(item.ProgramFile);
+}
+
 int ImageIndexOf(const Item& item, Icons& icons) {
   if (const auto number = ParseInt(item.IconLocation)) return *number;
   if (IsExactExit(item.ProgramFile)) return kExitImageIndex;

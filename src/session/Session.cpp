@@ -48,7 +48,12 @@ Session::Session(Platform& platform, HotkeyBinder& hotkeys)
       m_table(m_menus, this) {}
 
 void Session::ItemAdded(Item& item) {
-  item.ImageIndex = ImageIndexOf(item, m_icons);
+  if (m_loadingItems && ImageNeedsExtraction(item)) {
+    item.ImageIndex = kImageNotExtracted;
+    m_imagesPending = true;
+  } else {
+    item.ImageIndex = ImageIndexOf(item, m_icons);
+  }
   item.HotkeyRegistered =
       item.HotkeyKey != 0 &&
       m_hotkeys.RegisterHotkey(item.ItemId, item.HotkeyModifiers, item.HotkeyKey);
@@ -164,6 +169,27 @@ void Session::LoadBytes(std::string_view bytes, const FontSpec& windowFont) {
              windowFont);
 }
 
+void Session::ExtractImages(int menuId) {
+  if (!m_imagesPending) return;
+  for (size_t i = 0; i < m_table.Count(); ++i) {
+    const Item& item = m_table.At(i);
+    if (item.MenuId == menuId && item.ImageIndex == kImageNotExtracted)
+      m_table.SetImageIndex(i, ImageIndexOf(item, m_icons));
+  }
+}
+
+bool Session::ExtractSomeImages(int extractions) {
+  if (!m_imagesPending) return false;
+  const int stop = m_icons.Extractions() + extractions;
+  for (size_t i = 0; i < m_table.Count(); ++i) {
+    if (m_table.At(i).ImageIndex != kImageNotExtracted) continue;
+    if (m_icons.Extractions() >= stop) return true;
+    m_table.SetImageIndex(i, ImageIndexOf(m_table.At(i), m_icons));
+  }
+  m_imagesPending = false;
+  return false;
+}
+
 void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& windowFont) {
   // A file of which nothing could be used is kept aside by the first save instead of lost.
   if (hadBytes && !HasKnownSection(file)) m_file.KeepUnusableFile();
@@ -175,10 +201,17 @@ void Session::LoadParsed(const IniFile& file, bool hadBytes, const FontSpec& win
   m_menus = ReadMenuList(file);
   LoadMenuHotkeys(file, m_menus, m_settings);
   m_showOptionsAtStart = tarnwick::ShowOptionsAtStart(file);
-  if (IsLegacyLayout(file)) {
-    LoadLegacyMenus(file, m_table, m_menus, m_settings.Text);
-  } else {
-    LoadMenus(file, m_table, m_menus, m_settings.Text);
+  {
+    // Set for the items of this load only, also when it ends by an exception.
+    struct Loading {
+      bool& flag;
+      ~Loading() { flag = false; }
+    } loading{m_loadingItems = true};
+    if (IsLegacyLayout(file)) {
+      LoadLegacyMenus(file, m_table, m_menus, m_settings.Text);
+    } else {
+      LoadMenus(file, m_table, m_menus, m_settings.Text);
+    }
   }
   // After the items: a combination an item holds stays the item's, as between two items.
   RegisterMenuHotkeys();

@@ -95,6 +95,17 @@ class Session final : private ItemTableListener {
   // Nothing happens for an id that names no menu.
   void FillImportedMenu(int menuId, const ImportedMenu& menu);
 
+  // Item icons. A load leaves the icons that come from files unextracted (kImageNotExtracted),
+  // so that a start with many items does not wait for them; items added afterwards get theirs
+  // at once. Extracts the icons of a menu's items that have none yet, as the menu is about to
+  // show; icons stay shared per file, so each is extracted once.
+  void ExtractImages(int menuId);
+  // Extracts icons of any menu not extracted yet, until `extractions` files were read (icons
+  // already extracted for another item cost none); false when none are left to extract.
+  bool ExtractSomeImages(int extractions);
+  // Some item loaded may still wait for its icon.
+  bool HasImagesToExtract() const { return m_imagesPending; }
+
   // Menu hotkeys: registered like item hotkeys, on ids of their own from kMenuHotkeyIdBase.
   // Registers every menu hotkey of the settings again (after a load, a removal, a change);
   // each one's `registered` tells whether the system took it.
@@ -154,6 +165,8 @@ class Session final : private ItemTableListener {
   SharedIcons m_icons;  // before the table, which adds its items' icons through it
   ItemTable m_table;
   bool m_showOptionsAtStart = true;
+  bool m_loadingItems = false;   // a load is adding items: their icons wait
+  bool m_imagesPending = false;  // until a look finds no item waiting
 
   // What the file and the state were at the last load or save; unset until a Load, so that a
   // session loaded from bytes writes as it always did.

@@ -10,6 +10,7 @@ template <typename Extract>
 int SharedIcons::Shared(Extract&& extract) {
   const auto it = m_images.find(std::string_view(m_key));
   if (it != m_images.end()) return it->second;
+  ++m_extractions;
   const int image = extract();
   if (image >= 0) m_images.emplace(m_key, image);
   return image;

@@ -19,6 +19,8 @@ class SharedIcons final : public Icons {
   int AddAssociatedIcon(const std::string& file) override;
   int AddFileIcon(const std::string& file, int iconIndex) override;
   int ImageCount() const override { return m_icons.ImageCount(); }
+  // Requests that reached the platform's icons (each an extraction), so far.
+  int Extractions() const { return m_extractions; }
   // The picker's strip is not shared: it passes straight through.
   int CountFileIcons(const std::string& file) override { return m_icons.CountFileIcons(file); }
   void LoadPickerIcons(const std::string& file, int count) override {
@@ -43,6 +45,7 @@ class SharedIcons final : public Icons {
   Icons& m_icons;
   std::unordered_map<std::string, int, KeyHash, std::equal_to<>> m_images;
   std::string m_key;  // the key of the image asked for, built anew for every request
+  int m_extractions = 0;
 };
 
 }  // namespace tarnwick

@@ -188,6 +188,7 @@ TEST_F(HotkeyTest, LoadingManyItemsOfAFewProgramsExtractsEachIconOnce) {
                          0, "Icon=Default Icon\n");
   }
   Start(Configuration(1, 1, "", items));
+  PopUp();  // the icons are extracted when their menu first shows
   EXPECT_EQ(fake.icons.calls.size(), 5u);
   EXPECT_EQ(Table().At(5).ImageIndex, Table().At(0).ImageIndex);
 }
