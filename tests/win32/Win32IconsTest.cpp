@@ -118,8 +118,7 @@ TEST_F(Win32IconsTest, EveryGlyphOfEverySizeDrawsItsStripPixelsThroughTheMask) {
         if (imageList) {
           ImageList_Draw(own.Get(), glyph, surface.Dc(), origin.x, origin.y, ILD_NORMAL);
         } else {
-          GdiCanvas(surface.Dc(), &icons_, GdiFontCache::Shared(), nullptr, DpiFor(size))
-              .DrawImage(glyph, origin);
+          GdiCanvas(surface.Dc(), DpiFor(size), &icons_).DrawImage(glyph, origin);
         }
         int opaque = 0, transparent = 0, wrong = 0, outside = 0;
         for (int y = 0; y < surface.Height(); ++y) {
@@ -235,8 +234,7 @@ TEST_F(Win32IconsFilesTest, ExtractedIconsDrawAtTheirCellInEveryStripWithTheirMa
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         surface.Fill(kBackground);
-        GdiCanvas(surface.Dc(), &icons, GdiFontCache::Shared(), nullptr, DpiFor(size))
-            .DrawImage(images[i], origin);
+        GdiCanvas(surface.Dc(), DpiFor(size), &icons).DrawImage(images[i], origin);
         EXPECT_EQ(surface.At(origin.x + size / 2 + 2, origin.y + size / 2 + 2), c.colour);
         EXPECT_EQ(surface.At(origin.x + size - 1, origin.y + size - 1), c.colour);
         EXPECT_EQ(surface.At(origin.x + corner - 1, origin.y + corner - 1),
@@ -298,7 +296,8 @@ TEST_F(Win32IconsTest, ThePickerStripHoldsTheFilesLargeIconsOnePerCell) {
   ASSERT_TRUE(strip.Valid());
   strip.Fill(kBackground);
   {
-    GdiCanvas canvas(strip.Dc(), &icons_, GdiFontCache::Shared(), icons_.PickerImageList());
+    GdiCanvas canvas(strip.Dc(), kDesignDpi, &icons_, GdiFontCache::Shared(),
+                     icons_.PickerImageList());
     for (int cell = 0; cell < 3; ++cell) canvas.DrawPickerIcon(cell, {40 * cell + 4, 4});
   }
   EXPECT_EQ(strip.At(4 + 20, 4 + 20), test::kFirstIconLarge)

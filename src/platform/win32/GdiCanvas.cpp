@@ -47,11 +47,11 @@ const INT* AdvancesOrNull(const std::vector<INT>& advances) {
 
 // SaveDC/RestoreDC put back the font, colours, background mode and alignment the text calls
 // change, so no cached font is left selected in a DC that outlives the canvas.
-GdiCanvas::GdiCanvas(HDC dc, IconStrips* images, GdiFontCache& fonts, HIMAGELIST pickerImages,
-                     int dpi)
+GdiCanvas::GdiCanvas(HDC dc, int dpi, IconStrips* images, GdiFontCache& fonts,
+                     HIMAGELIST pickerImages)
     : m_dc(dc),
-      m_images(images),
       m_dpi(dpi),
+      m_images(images),
       m_fonts(fonts),
       m_pickerImages(pickerImages),
       m_savedState(SaveDC(dc)) {}
@@ -78,7 +78,7 @@ void GdiCanvas::Line(Point from, Point to, Color color, int width) {
 }
 
 void GdiCanvas::SetFont(const FontSpec& font) {
-  if (HFONT handle = m_fonts.Get(m_dc, font)) SelectObject(m_dc, handle);
+  if (HFONT handle = m_fonts.Get(m_dc, font, m_dpi)) SelectObject(m_dc, handle);
 }
 
 int PaintedTextWidth(HDC dc, const std::wstring& text) {

@@ -18,11 +18,13 @@ namespace tarnwick {
 // selections and text settings are then as before.
 class GdiCanvas final : public Canvas {
  public:
-  // pickerImages: the icon picker's strip (not owned; may be null).
-  GdiCanvas(HDC dc, IconStrips* images, GdiFontCache& fonts = GdiFontCache::Shared(),
-            HIMAGELIST pickerImages = nullptr, int dpi = 96);
+  // dpi: what the DC's window draws at. pickerImages: the icon picker's strip (not owned;
+  // may be null).
+  GdiCanvas(HDC dc, int dpi, IconStrips* images, GdiFontCache& fonts = GdiFontCache::Shared(),
+            HIMAGELIST pickerImages = nullptr);
   ~GdiCanvas() override;
 
+  int Dpi() const override { return m_dpi; }
   void FillRect(const Rect& rect, Color color) override;
   void Line(Point from, Point to, Color color, int width) override;
   void SetFont(const FontSpec& font) override;
@@ -37,8 +39,8 @@ class GdiCanvas final : public Canvas {
 
  private:
   HDC m_dc;
-  IconStrips* m_images;
   int m_dpi;
+  IconStrips* m_images;
   const IconStrip* m_strip = nullptr;  // of the canvas's size, looked up at the first picture
   GdiFontCache& m_fonts;
   HIMAGELIST m_pickerImages;

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "model/Geometry.h"
 #include "platform/win32/Handles.h"
 #include "platform/win32/Unicode.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace tarnwick {
 
@@ -78,13 +80,9 @@ int NearestGlyphSize(int pixels) {
 }
 
 int SmallIconSizeForDpi(int dpi) {
-  if (dpi <= 0) dpi = 96;
-  // Looked up at run time: older systems lack it.
-  using ForDpi = int(WINAPI*)(int, UINT);
-  static const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
-  const int pixels = forDpi != nullptr ? forDpi(SM_CXSMICON, static_cast<UINT>(dpi)) : 0;
-  return NearestGlyphSize(pixels > 0 ? pixels : MulDiv(16, dpi, 96));
+  if (dpi <= 0) dpi = kDesignDpi;
+  const int pixels = SystemMetricForDpi(SM_CXSMICON, dpi);
+  return NearestGlyphSize(pixels > 0 ? pixels : MulDiv(16, dpi, kDesignDpi));
 }
 
 bool AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module, int size) {
