@@ -312,5 +312,32 @@ TEST_F(Win32IconsTest, ThePickerStripHoldsTheFilesLargeIconsOnePerCell) {
   EXPECT_EQ(ImageList_GetImageCount(icons_.PickerImageList()), 0);
 }
 
+// At another DPI the picker's icons are drawn at that DPI's large-icon size, the cells shown so
+// far extracted again for it, with their masks.
+TEST_F(Win32IconsTest, ThePickerDrawsItsIconsAtTheLargeIconSizeOfTheDpi) {
+  icons_.LoadPickerIcons(OwnExe(), 2);
+  icons_.ShowPickerIcons(0, 2);
+  for (const int dpi : {192, kDesignDpi}) {
+    const int size = LargeIconSizeForDpi(dpi);
+    SCOPED_TRACE(::testing::Message() << dpi << " DPI, " << size << " pixels");
+    EXPECT_EQ(size, 32 * dpi / kDesignDpi);
+    test::DibSurface surface(2 * size + 24, size + 16);
+    ASSERT_TRUE(surface.Valid());
+    surface.Fill(kBackground);
+    {
+      GdiCanvas canvas(surface.Dc(), dpi, &icons_, GdiFontCache::Shared(),
+                       icons_.PickerImageList());
+      canvas.DrawPickerIcon(0, {8, 8});
+      canvas.DrawPickerIcon(1, {size + 16, 8});
+    }
+    const int corner = test::kFirstIconClearCorner * size / 32;
+    EXPECT_EQ(surface.At(8 + corner - 1, 8 + corner - 1), kBackground) << "through its mask";
+    EXPECT_EQ(surface.At(8 + corner, 8 + corner), test::kFirstIconLarge);
+    EXPECT_EQ(surface.At(8 + size - 1, 8 + size - 1), test::kFirstIconLarge);
+    EXPECT_EQ(surface.At(8 + size, 8 + size - 1), kBackground) << "nothing past its size";
+    EXPECT_EQ(surface.At(size + 16 + size - 1, 8 + size - 1), test::kSecondIconLarge);
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -138,9 +138,11 @@ void GdiCanvas::DrawImage(int index, Point origin) {
 }
 
 void GdiCanvas::DrawPickerIcon(int cell, Point origin) {
-  if (m_pickerImages == nullptr || cell < 0 || cell >= ImageList_GetImageCount(m_pickerImages))
-    return;
-  ImageList_Draw(m_pickerImages, cell, m_dc, origin.x, origin.y, ILD_NORMAL);
+  // The shared pictures keep the picker's icons at the large-icon size of the canvas's DPI.
+  const HIMAGELIST list =
+      m_images != nullptr ? m_images->PickerIcons(LargeIconSizeForDpi(m_dpi)) : m_pickerImages;
+  if (list == nullptr || cell < 0 || cell >= ImageList_GetImageCount(list)) return;
+  ImageList_Draw(list, cell, m_dc, origin.x, origin.y, ILD_NORMAL);
 }
 
 void GdiCanvas::DrawApplicationIcon(Point origin) {

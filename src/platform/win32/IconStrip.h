@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdint>
 
 #include "platform/win32/Handles.h"
@@ -57,6 +59,8 @@ class IconStrips {
 
   // Null when there are no pictures of that size.
   virtual const IconStrip* Strip(int size) = 0;
+  // The icon picker's list, its icons at that size (made again when the size changes).
+  virtual HIMAGELIST PickerIcons(int size) = 0;
 };
 
 }  // namespace tarnwick

@@ -51,12 +51,29 @@ constexpr int kPickerIconSize = 32;
 // Wine reports a missing file as 0xFFFFFFFF, Windows as 0.
 UINT IconCount(UINT extracted) { return extracted == UINT_MAX ? 0 : extracted; }
 
-// A 32 x 32 icon that is all mask: nothing shows.
-HICON BlankIcon() {
-  std::vector<BYTE> andMask(kPickerIconSize * kPickerIconSize / 8, 0xFF);
+// An icon of that size that is all mask: nothing shows.
+HICON BlankIcon(int size) {
+  const int rowBytes = (size + 15) / 16 * 2;  // mask rows are whole words
+  std::vector<BYTE> andMask(static_cast<size_t>(rowBytes * size), 0xFF);
   std::vector<BYTE> xorMask(andMask.size(), 0x00);
-  return CreateIcon(nullptr, kPickerIconSize, kPickerIconSize, 1, 1, andMask.data(),
-                    xorMask.data());
+  return CreateIcon(nullptr, size, size, 1, 1, andMask.data(), xorMask.data());
+}
+
+// Icon number `index` of a file at a size: the standard large icon at 32 pixels, as always,
+// else the file's image nearest to the size.
+HICON ExtractSized(const std::wstring& path, int index, int size) {
+  HICON icon = nullptr;
+  if (size != kPickerIconSize) {
+    UINT id = 0;
+    const UINT count = PrivateExtractIconsW(path.c_str(), index, size, size, &icon, &id, 1, 0);
+    // After a failure the handle may hold garbage: only the count says there is an icon.
+    if (count == 1 && icon != nullptr) return icon;
+    icon = nullptr;
+  }
+  const UINT count = ExtractIconExW(path.c_str(), index, &icon, nullptr, 1);
+  // Wine reports a missing file as 0xFFFFFFFF (Windows as 0), and after either failure leaves
+  // garbage in the handle, so only the count says whether there is an icon to own.
+  return count == 0 || count == UINT_MAX ? nullptr : icon;
 }
 
 // LR_CREATEDIBSECTION keeps the strip's own pixels instead of a copy converted to the screen's
@@ -77,6 +94,12 @@ int NearestGlyphSize(int pixels) {
     if (std::abs(size - pixels) < std::abs(nearest - pixels)) nearest = size;
   }
   return nearest;
+}
+
+int LargeIconSizeForDpi(int dpi) {
+  if (dpi <= 0) dpi = kDesignDpi;
+  const int pixels = SystemMetricForDpi(SM_CXICON, dpi);
+  return pixels > 0 ? pixels : MulDiv(kPickerIconSize, dpi, kDesignDpi);
 }
 
 int SmallIconSizeForDpi(int dpi) {
@@ -129,21 +152,9 @@ HICON Win32Icons::Extract(const Source& source, int size) const {
     HICON icon = ShellAssociatedIcon(m_module, source.path);
     return icon != nullptr ? icon : FileInfoIcon(source.path);
   }
-  HICON icon = nullptr;
   // Larger sizes are taken from the file's image nearest to them rather than the standard
   // large icon scaled; 16 pixels stay the large icon scaled down, as always.
-  if (size != 16) {
-    UINT id = 0;
-    const UINT count =
-        PrivateExtractIconsW(source.path.c_str(), source.iconIndex, size, size, &icon, &id, 1, 0);
-    // After a failure the handle may hold garbage: only the count says there is an icon.
-    if (count == 1 && icon != nullptr) return icon;
-    icon = nullptr;
-  }
-  const UINT count = ExtractIconExW(source.path.c_str(), source.iconIndex, &icon, nullptr, 1);
-  // Wine reports a missing file as 0xFFFFFFFF (Windows as 0), and after either failure leaves
-  // garbage in the handle, so only the count says whether there is an icon to own.
-  return count == 0 || count == UINT_MAX ? nullptr : icon;
+  return ExtractSized(source.path, source.iconIndex, size == 16 ? kPickerIconSize : size);
 }
 
 // The icon goes into every strip made so far, drawn for its size; the others get it when they
@@ -202,10 +213,7 @@ void Win32Icons::ShowPickerIcons(int first, int count) {
   for (int i = std::max(first, 0); i < std::min(first + count, cells); ++i) {
     if (m_pickerExtracted[static_cast<size_t>(i)]) continue;
     m_pickerExtracted[static_cast<size_t>(i)] = true;
-    HICON large = nullptr;
-    const UINT extracted = IconCount(ExtractIconExW(m_pickerFile.c_str(), i, &large, nullptr, 1));
-    // After a failure the handle may hold garbage: only the count says there is an icon.
-    UniqueIcon icon(extracted != 0 ? large : nullptr);
+    UniqueIcon icon(ExtractSized(m_pickerFile, i, m_pickerSize));
     ImageList_ReplaceIcon(m_picker.Get(), i, icon ? icon.Get() : Blank());
   }
 }
@@ -214,19 +222,43 @@ void Win32Icons::LoadPickerAssociatedIcon(const std::string& file) {
   ClearPickerIcons();
   const std::wstring path = Widen(file);
   if (path.empty() || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return;
+  m_pickerAssociated = path;
   UniqueIcon icon(ShellAssociatedIcon(m_module, path));
   if (!icon) icon.Reset(FileInfoIcon(path));
   AddPickerIcon(icon.Get());
 }
 
+// The list keeps its handle (canvases hold it): its size changes in place, which empties it,
+// and the cells shown so far are extracted again at the new size.
+HIMAGELIST Win32Icons::PickerIcons(int size) {
+  if (!m_picker || size <= 0 || size == m_pickerSize) return m_picker.Get();
+  const std::wstring file = m_pickerFile;
+  const std::wstring associated = m_pickerAssociated;
+  const std::vector<bool> shown = m_pickerExtracted;
+  ClearPickerIcons();
+  if (!ImageList_SetIconSize(m_picker.Get(), size, size)) return m_picker.Get();
+  m_pickerSize = size;
+  m_blank.Reset();
+  if (!associated.empty()) {
+    LoadPickerAssociatedIcon(Narrow(associated));
+  } else if (!shown.empty()) {
+    LoadPickerIcons(Narrow(file), static_cast<int>(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i]) ShowPickerIcons(static_cast<int>(i), 1);
+    }
+  }
+  return m_picker.Get();
+}
+
 void Win32Icons::ClearPickerIcons() {
   m_pickerFile.clear();
+  m_pickerAssociated.clear();
   m_pickerExtracted.clear();
   if (m_picker) ImageList_RemoveAll(m_picker.Get());
 }
 
 HICON Win32Icons::Blank() {
-  if (!m_blank) m_blank.Reset(BlankIcon());
+  if (!m_blank) m_blank.Reset(BlankIcon(m_pickerSize));
   return m_blank.Get();
 }
 

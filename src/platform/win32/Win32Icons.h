@@ -33,6 +33,8 @@ int NearestGlyphSize(int pixels);
 // system's small-icon size for the DPI where it tells it, else 16 scaled, either taken to the
 // nearest shipped glyph size.
 int SmallIconSizeForDpi(int dpi);
+// The size of large icons, and so of the icon picker's, on a screen of that DPI.
+int LargeIconSizeForDpi(int dpi);
 
 // Appends the 30 built-in glyphs drawn for `size`, one of kGlyphSizes, from the GLYPHS bitmap
 // resources of module to list, whose images must be of that size. False when there is no such
@@ -58,7 +60,8 @@ class Win32Icons final : public Icons, public IconStrips {
   int AddFileIcon(const std::string& file, int iconIndex) override;
   int ImageCount() const override;
 
-  // The icon picker's 32 x 32 strip, one image per cell; a cell without an icon holds a blank.
+  // The icon picker's strip, one image per cell, of large icons (32 x 32 until a canvas asks
+  // for another size); a cell without an icon holds a blank.
   int CountFileIcons(const std::string& file) override;
   void LoadPickerIcons(const std::string& file, int count) override;
   void ShowPickerIcons(int first, int count) override;
@@ -67,6 +70,7 @@ class Win32Icons final : public Icons, public IconStrips {
 
   // One of kGlyphSizes; null for any other size.
   const IconStrip* Strip(int size) override;
+  HIMAGELIST PickerIcons(int size) override;
   HIMAGELIST PickerImageList() const { return m_picker.Get(); }
 
  private:
@@ -88,7 +92,9 @@ class Win32Icons final : public Icons, public IconStrips {
   std::unique_ptr<IconStrip> m_strips[std::size(kGlyphSizes)];
   UniqueImageList m_picker;
   UniqueIcon m_blank;
+  int m_pickerSize = 32;
   std::wstring m_pickerFile;
+  std::wstring m_pickerAssociated;      // the file of the one cell of LoadPickerAssociatedIcon
   std::vector<bool> m_pickerExtracted;  // per cell of the strip
 };
 
