@@ -66,6 +66,7 @@ class ScaledContextMenuTest : public TarnwickE2eTest {
 // Entries MulDiv(20, dpi, 96) high; a click in the middle of the scaled Add Special entry opens
 // the dialog, at its scaled size, whose scaled Cancel picture closes it.
 TEST_F(ScaledContextMenuTest, EntriesAndTheDialogAreScaledAndClicksLandOnThem) {
+  RecordProperty("dpi", m_dpi);
   HWND context = OpenOnBottomCell();
   ASSERT_NE(context, nullptr);
   const RECT r = WindowRect(context);
