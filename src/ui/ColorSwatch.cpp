@@ -9,15 +9,18 @@ namespace {
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
 
-void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside) {
-  canvas.FillRect(rect, kBlack);
-  canvas.FillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, inside);
-}
-
 }  // namespace
 
+void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside) {
+  const int line = Scale{canvas.Dpi()}(1);
+  canvas.FillRect(rect, kBlack);
+  canvas.FillRect({rect.left + line, rect.top + line, rect.right - line, rect.bottom - line},
+                  inside);
+}
+
 void DrawFieldFrame(Canvas& canvas, const Rect& field) {
-  DrawOutlined(canvas, {field.left - 2, field.top - 2, field.right + 2, field.bottom + 2}, kWhite);
+  const int m = Scale{canvas.Dpi()}(2);
+  DrawOutlined(canvas, {field.left - m, field.top - m, field.right + m, field.bottom + m}, kWhite);
 }
 
 ColorSwatch::ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color& color)

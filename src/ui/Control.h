@@ -24,14 +24,15 @@ struct Skin {
 
 // A caption drawn on the window in the skin's text colour; greyed while disabled.
 struct Label {
+  // In design units: a label is Scale{skin.dpi}(kHeight) pixels high.
   static constexpr int kHeight = 13;
   // Labels that are not given a width are as wide as their text.
   static constexpr int kFitText = 0;
   static constexpr Color kDisabledText = 0x808080;
 
-  Point origin;
+  Point origin;  // in client pixels
   std::string text;
-  int width = kFitText;
+  int width = kFitText;  // in pixels
   bool enabled = true;
 
   Rect Bounds(const Skin& skin) const;
