@@ -1,5 +1,6 @@
 #include "options/AboutPage.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace {
 
 constexpr Color kBlack = 0x000000;
 
-enum class Part {
+}  // namespace
+
+enum class AboutPage::Part {
   Outer,
   Inner,
   Icon,
@@ -26,6 +29,10 @@ enum class Part {
   Language,  // right-aligned in its width
   Count
 };
+
+namespace {
+
+using Part = AboutPage::Part;
 
 // In page units.
 constexpr Layout<Part> kLayout{{{
@@ -43,6 +50,9 @@ constexpr Layout<Part> kLayout{{{
     {Part::Language, Box(303, 24, 74, 13)},
 }}};
 static_assert(kLayout.Complete());
+
+// A line ends this far inside the panel at the most.
+constexpr int kLineGap = 2;
 
 Rect Place(Part part, int dpi) { return OnPage(kLayout[part], dpi); }
 Point At(Part part, int dpi) { return TopLeft(Place(part, dpi)); }
@@ -142,6 +152,16 @@ void AboutPage::Arrange() {
   m_language.MoveTo(TopLeft(language), language.Width());
 }
 
+// A line under the icon, at its place or, when it is too long to end inside the panel there,
+// further left, as far as the icon's left edge.
+Point AboutPage::Below(Part part, const std::string& text) const {
+  const int dpi = m_skin.dpi;
+  const Point at = At(part, dpi);
+  const int width = m_skin.measure.TextWidth(m_skin.font, dpi, text);
+  const int room = Place(Part::Inner, dpi).right - Scale{dpi}(kLineGap);
+  return {std::clamp(room - width, At(Part::Icon, dpi).x, at.x), at.y};
+}
+
 // The panel's skin: the page's, on the dark panel.
 Skin AboutPage::Panel() const {
   Skin panel(m_skin.measure);
@@ -161,8 +181,8 @@ std::vector<AboutPage::Line> AboutPage::Lines() const {
       {{At(Part::SettingsPath, dpi),
         FitPath(m_skin.measure, m_skin.font, dpi, m_logic.SettingsPath(), pathWidth), pathWidth},
        false},
-      {{At(Part::About1, dpi), m_about1}, false},
-      {{At(Part::About2, dpi), m_about2}, false}};
+      {{Below(Part::About1, m_about1), m_about1}, false},
+      {{Below(Part::About2, m_about2), m_about2}, false}};
   const Rect notice = Place(Part::Notice, dpi);
   const int height = Scale{dpi}(Label::kHeight);
   const std::vector<std::string> words =

@@ -48,6 +48,9 @@ class AboutPage final : public OptionsPageView {
   void Paint(Canvas& canvas) const override;
   Controls& Mouse() override { return m_controls; }
 
+  // The parts of the page's table.
+  enum class Part;
+
  private:
   // A line of the panel; the title shares its row with the language link.
   struct Line {
@@ -55,6 +58,7 @@ class AboutPage final : public OptionsPageView {
     bool title;
   };
   Skin Panel() const;
+  Point Below(Part part, const std::string& text) const;
   std::vector<Line> Lines() const;
 
   const Skin& m_skin;

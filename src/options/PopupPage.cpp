@@ -1,5 +1,6 @@
 #include "options/PopupPage.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -75,8 +76,26 @@ constexpr int kLinkPen = 2;
 // The field frame stands this far out of its field.
 constexpr int kFrame = 2;
 
-Rect Place(Part part, int dpi) { return OnPage(kLayout[part], dpi); }
-Point At(Part part, int dpi) { return TopLeft(Place(part, dpi)); }
+// A caption keeps this much room before the frame or picture after it.
+constexpr int kCaptionGap = 2;
+// The hotkey box keeps at least this width when the captions' column widens.
+constexpr int kMinHotkeyWidth = 40;
+
+// In client pixels at a DPI. `widen`: how far the captions' column of the rest and hotkey rows
+// widened; the rest box and the modifier pictures move by it, the hotkey box gives it up.
+Rect Place(Part part, int dpi, int widen = 0) {
+  Rect r = OnPage(kLayout[part], dpi);
+  switch (part) {
+    case Part::Rest:
+    case Part::WinKey:
+    case Part::CtrlKey:
+    case Part::AltKey:
+    case Part::ShiftKey: return Offset(r, {widen, 0});
+    case Part::Hotkey: r.left += widen; return r;
+    default: return r;
+  }
+}
+Point At(Part part, int dpi, int widen = 0) { return TopLeft(Place(part, dpi, widen)); }
 
 // The connector's figures in pixels at a DPI; rows as high as the trigger list's.
 LinkGeometry LinkGeometryAt(int dpi) {
@@ -144,8 +163,8 @@ void PopupPage::Create(Window& window) {
   const int dpi = m_skin.dpi;
   m_menuList = &window.AddListBox(kMenuList, Place(Part::MenuList, dpi));
   m_menuName = &window.AddEditBox(kMenuName, Place(Part::MenuName, dpi));
-  m_rest = &window.AddEditBox(kRest, Place(Part::Rest, dpi));
-  m_hotkey = &window.AddEditBox(kHotkey, Place(Part::Hotkey, dpi));
+  m_rest = &window.AddEditBox(kRest, Place(Part::Rest, dpi, m_widen));
+  m_hotkey = &window.AddEditBox(kHotkey, Place(Part::Hotkey, dpi, m_widen));
   m_hotkey->SetReadOnly(true);
   m_hotkey->SetTakesKeys(true);
   m_menuList->SetRowHeight(m_triggers.RowHeight());
@@ -154,13 +173,27 @@ void PopupPage::Create(Window& window) {
 
 void PopupPage::Arrange() {
   const int dpi = m_skin.dpi;
+  // The rest's and the hotkey's captions share a column; when one of them is longer than its
+  // room, the column widens: the rest box moves right (short of the name box), the modifier
+  // pictures move and the hotkey box gives up room on its left.
+  const Scale scale{dpi};
+  const int frame = scale(kFrame);
+  const int captions = std::max(m_skin.measure.TextWidth(m_skin.font, dpi, m_restLabel.text),
+                                m_skin.measure.TextWidth(m_skin.font, dpi, m_hotkeyLabel.text));
+  const int needed = At(Part::RestLabel, dpi).x + captions + scale(kCaptionGap);
+  const int column = std::min(Place(Part::Rest, dpi).left - frame, At(Part::WinKey, dpi).x);
+  const int most = std::min(Place(Part::MenuName, dpi).left - frame - scale(kCaptionGap) -
+                                (Place(Part::Rest, dpi).right + frame),
+                            Place(Part::Hotkey, dpi).Width() - scale(kMinHotkeyWidth));
+  m_widen = std::clamp(needed - column, 0, std::max(most, 0));
   m_triggers.SetBounds(Place(Part::TriggerList, dpi));
   const std::pair<ImageButton*, Part> buttons[] = {
       {&m_add, Part::Add},       {&m_remove, Part::Remove}, {&m_import, Part::Import},
       {&m_export, Part::Export}, {&m_rename, Part::Rename}, {&m_clearHotkey, Part::ClearHotkey}};
   for (const auto& [button, part] : buttons) button->MoveTo(At(part, dpi));
   const Part modifiers[] = {Part::WinKey, Part::CtrlKey, Part::AltKey, Part::ShiftKey};
-  for (size_t i = 0; i < m_modifiers.size(); ++i) m_modifiers[i].MoveTo(At(modifiers[i], dpi));
+  for (size_t i = 0; i < m_modifiers.size(); ++i)
+    m_modifiers[i].MoveTo(At(modifiers[i], dpi, m_widen));
   m_triggerLabel.origin = At(Part::TriggerLabel, dpi);
   m_menuLabel.origin = At(Part::MenuLabel, dpi);
   m_restLabel.origin = At(Part::RestLabel, dpi);
@@ -168,8 +201,8 @@ void PopupPage::Arrange() {
   if (m_menuList == nullptr) return;  // the child controls are made with the window
   m_menuList->SetBounds(Place(Part::MenuList, dpi));
   m_menuName->SetBounds(Place(Part::MenuName, dpi));
-  m_rest->SetBounds(Place(Part::Rest, dpi));
-  m_hotkey->SetBounds(Place(Part::Hotkey, dpi));
+  m_rest->SetBounds(Place(Part::Rest, dpi, m_widen));
+  m_hotkey->SetBounds(Place(Part::Hotkey, dpi, m_widen));
   // Fonts are made at the DPI of the window: a new DPI needs them made anew.
   for (EditBox* box : {m_menuName, m_rest, m_hotkey}) box->SetFont(m_skin.font);
   m_menuList->SetFont(m_skin.font);
@@ -188,8 +221,8 @@ std::vector<CaptionPlace> PopupPage::Captions() const {
   std::vector<CaptionPlace> places = {
       place(m_triggerLabel, At(Part::MenuLabel, dpi).x),
       place(m_menuLabel, pageRight),
-      place(m_restLabel, Place(Part::Rest, dpi).left - frame),
-      place(m_hotkeyLabel, At(Part::WinKey, dpi).x),
+      place(m_restLabel, Place(Part::Rest, dpi, m_widen).left - frame),
+      place(m_hotkeyLabel, At(Part::WinKey, dpi, m_widen).x),
   };
   // The trigger names, in their rows of the list.
   const Rect list = m_triggers.Bounds();
@@ -329,7 +362,7 @@ void PopupPage::Paint(Canvas& canvas) const {
   m_restLabel.Paint(canvas, m_skin);
   m_hotkeyLabel.Paint(canvas, m_skin);
   for (const Part field : {Part::MenuList, Part::MenuName, Part::Rest, Part::Hotkey})
-    DrawFieldFrame(canvas, Place(field, dpi));
+    DrawFieldFrame(canvas, Place(field, dpi, m_widen));
   DrawTriggerLink(canvas);
   m_controls.Paint(canvas);
 }

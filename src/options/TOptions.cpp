@@ -1,5 +1,6 @@
 #include "options/TOptions.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "options/AboutPage.h"
@@ -44,6 +45,8 @@ constexpr Layout<Part> kLayout{{{
 static_assert(kLayout.Complete());
 
 constexpr int kTabEdge = 2;
+// Apply's caption ends this far inside the client at the most (the frame and a gap).
+constexpr int kApplyMargin = 4;
 
 }  // namespace
 
@@ -192,14 +195,23 @@ void TOptions::ArrangeAt(int dpi) {
   m_skin.dpi = dpi;
   m_display.SetDpi(dpi);
   for (size_t i = 0; i < kPages.size(); ++i) m_tabs[i]->SetBounds(scale(kLayout[kPages[i].tab]));
-  m_apply.MoveTo(scale(kLayout.At(Part::ApplyImage)));
-  if (m_apply.Caption()) {
-    m_apply.SetCaption({scale(kLayout.At(Part::ApplyLabel)), m_apply.Caption()->text});
-  }
+  PlaceApply();
   ToViews([](OptionsPageView& view) {
     view.Arrange();
     return false;
   });
+}
+
+// Apply's picture and caption; a caption too long for the corner moves both to the left.
+void TOptions::PlaceApply() {
+  const Scale scale{m_skin.dpi};
+  const std::string caption = m_apply.Caption() ? m_apply.Caption()->text : std::string();
+  const Point label = scale(kLayout.At(Part::ApplyLabel));
+  const int limit = scale(kLayout[Part::Client].right - kApplyMargin);
+  const int over = label.x + m_skin.measure.TextWidth(m_skin.font, m_skin.dpi, caption) - limit;
+  const Point by{-std::max(over, 0), 0};
+  m_apply.MoveTo(Offset(scale(kLayout.At(Part::ApplyImage)), by));
+  m_apply.SetCaption({Offset(label, by), caption});
 }
 
 std::vector<CaptionPlace> TOptions::FrameCaptions() const {
@@ -392,7 +404,8 @@ void TOptions::UpdateTexts() {
     m_tabs[i]->SetCaption(entry.caption ? texts.Text(*entry.caption)
                                         : std::string(entry.fixedCaption));
   }
-  m_apply.SetCaption({Scale{m_skin.dpi}(kLayout.At(Part::ApplyLabel)), texts.Text(TextKey::Apply)});
+  m_apply.SetCaption({{}, texts.Text(TextKey::Apply)});
+  PlaceApply();
   ToViews([&texts](OptionsPageView& view) {
     view.UpdateTexts(texts);
     return false;

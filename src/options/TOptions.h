@@ -147,6 +147,7 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   void SelectPage(OptionsPage page);
   // Lays the window and every view made so far out at a DPI.
   void ArrangeAt(int dpi);
+  void PlaceApply();
   void UpdateHints();
   void PaintTabs();
   void Show();
