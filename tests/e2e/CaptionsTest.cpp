@@ -25,6 +25,7 @@ int Scaled(int design) { return MulDiv(design, ScreenDpi(), kDesignDpi); }
 // General tab is left of the Display tab, the Popup tab right of it. In design units.
 constexpr POINT kGeneralTab{55, 18};
 constexpr POINT kPopupTab{245, 18};
+constexpr POINT kMenuItemTab{341, 18};
 // The options window's size.
 constexpr SIZE kOptionsSize{418, 330};
 // The General page's captions: client left and the tops of its rows, and a caption's height,
@@ -215,6 +216,55 @@ TEST_F(ScaledOptionsWindowTest, TheGeneralPageShowsEveryCaptionWhole) {
     // The page is on the screen a moment after the click.
     WaitUntil([&] { return (same = CaptionOnScreen(row, room) == whole); }, 2s);
     EXPECT_TRUE(same) << "the caption on the screen differs from the whole caption";
+  }
+}
+
+// The Menu Item page in German, measured in the file's font made at the screen's DPI as the
+// windows make it (the face or its fallback): every caption of the boxes' column ends before its
+// box's frame, the column widened where a caption needs it.
+TEST_F(ScaledOptionsWindowTest, GermanMenuItemCaptionsEndBeforeTheirBoxes) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const std::optional<std::string> bytes =
+      ReadFileBytes(std::filesystem::path(self).parent_path() / L"languages" / L"German.ini");
+  ASSERT_TRUE(bytes.has_value());
+  ASSERT_TRUE(WriteFileBytes(Folder() / L"Language.ini", *bytes));
+  TarnwickProcess& app = Launch();
+  m_options = app.WaitForWindow(kOptionsWindowClass);
+  ASSERT_NE(m_options, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(m_options); }, kStartTimeout));
+  ASSERT_TRUE(ClickTab(kMenuItemTab));
+
+  struct Case {
+    int controlId;
+    const wchar_t* caption;
+  };
+  const Case cases[] = {{301, L"Beschreibung"},
+                        {302, L"Programmdatei"},
+                        {303, L"Ausf\x00FChren in"},
+                        {304, L"Parameter"},
+                        {305, L"Symbolquelle"}};
+  FontSpec german;  // the file's: MS Sans Serif, 8 points
+  german.Face = "MS Sans Serif";
+  german.Size = 8;
+  const RECT window = WindowRect(m_options);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controlId);
+    HWND box = GetDlgItem(m_options, c.controlId);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 2s));
+    HDC screen = GetDC(nullptr);
+    SIZE size{};
+    {
+      GdiFontCache fonts;
+      SelectedObject selected(screen, fonts.Get(screen, german, ScreenDpi()));
+      GetTextExtentPoint32W(screen, c.caption, static_cast<int>(wcslen(c.caption)), &size);
+    }
+    ReleaseDC(nullptr, screen);
+    // The captions start 16 into the page at 8; the frame stands 2 out of the box.
+    const int captionEnd = Scaled(8 + 16) + size.cx;
+    const RECT r = WindowRect(box);
+    EXPECT_LE(captionEnd, r.left - window.left - Scaled(2)) << "the caption runs into its box";
   }
 }
 
