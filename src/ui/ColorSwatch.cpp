@@ -9,18 +9,25 @@ namespace {
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
 
+// In design units.
+constexpr int kOutline = 1;
+constexpr int kFieldMargin = 2;
+
 }  // namespace
 
 void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside) {
-  const int line = Scale{canvas.Dpi()}(1);
+  const int line = Scale{canvas.Dpi()}(kOutline);
   canvas.FillRect(rect, kBlack);
   canvas.FillRect({rect.left + line, rect.top + line, rect.right - line, rect.bottom - line},
                   inside);
 }
 
 void DrawFieldFrame(Canvas& canvas, const Rect& field) {
-  const int m = Scale{canvas.Dpi()}(2);
-  DrawOutlined(canvas, {field.left - m, field.top - m, field.right + m, field.bottom + m}, kWhite);
+  const int margin = Scale{canvas.Dpi()}(kFieldMargin);
+  DrawOutlined(
+      canvas,
+      {field.left - margin, field.top - margin, field.right + margin, field.bottom + margin},
+      kWhite);
 }
 
 ColorSwatch::ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color& color)

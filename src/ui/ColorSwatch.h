@@ -5,9 +5,9 @@
 
 namespace tarnwick {
 
-// The white rectangle with a black one-pixel outline, two pixels larger on every side, in
-// which an edit box, a list or a colour swatch stands (in design units: scaled to the
-// canvas's DPI).
+// The white rectangle with a black outline, two design units larger on every side, in which
+// an edit box, a list or a colour swatch stands; the outline is one design unit at the
+// canvas's DPI.
 void DrawFieldFrame(Canvas& canvas, const Rect& field);
 // A rectangle of a colour in a black outline one design unit wide at the canvas's DPI.
 void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside);
@@ -23,6 +23,7 @@ class ColorSwatch final : public Control {
   Color Value() const { return m_color; }
   void SetValue(Color color) { m_color = color; }
   bool Enabled() const { return m_enabled; }
+  // Where it stands, in client pixels (the window was laid out at another DPI).
   const Rect& Bounds() const { return m_bounds; }
   void SetBounds(const Rect& bounds) { m_bounds = bounds; }
   void SetEnabled(bool enabled) { m_enabled = enabled; }

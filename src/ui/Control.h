@@ -22,17 +22,17 @@ struct Skin {
   FontSpec font;
 };
 
-// A caption drawn on the window in the skin's text colour; greyed while disabled.
+// A caption drawn on the window in the skin's text colour; greyed while disabled. Its origin
+// and a given width are in pixels; its height is a line of the design font at the skin's DPI.
 struct Label {
-  // In design units: a label is Scale{skin.dpi}(kHeight) pixels high.
-  static constexpr int kHeight = 13;
+  static constexpr int kHeight = 13;  // design units
   // Labels that are not given a width are as wide as their text.
   static constexpr int kFitText = 0;
   static constexpr Color kDisabledText = 0x808080;
 
-  Point origin;  // in client pixels
+  Point origin;
   std::string text;
-  int width = kFitText;  // in pixels
+  int width = kFitText;
   bool enabled = true;
 
   Rect Bounds(const Skin& skin) const;

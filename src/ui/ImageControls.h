@@ -9,7 +9,7 @@
 
 namespace tarnwick {
 
-// Pictures of the shared image list are 16 x 16 design units: Scale{dpi}(kGlyphSize) pixels.
+// Pictures of the shared image list are 16 x 16 design units.
 inline constexpr int kGlyphSize = 16;
 
 // Whether the second press of a double click is a click of its own. Buttons that step or
@@ -27,12 +27,13 @@ class ImageControl : public Control {
   void SetHint(std::string hint) { m_hint = std::move(hint); }
   std::vector<Hint> Hints() const override;
   const std::optional<Label>& Caption() const { return m_caption; }
-  // The picture's top-left corner, in client pixels (the window's DPI changed).
-  void MoveTo(Point image) { m_image = image; }
+  // The picture's place, at the skin's DPI.
   Rect ImageBounds() const {
     const int size = Scale{m_skin.dpi}(kGlyphSize);
     return {m_image.x, m_image.y, m_image.x + size, m_image.y + size};
   }
+  // Puts the picture's top-left corner there (the window was laid out at another DPI).
+  void MoveTo(Point image) { m_image = image; }
   bool Hit(Point point) const;
 
   bool MouseDown(MouseButton button, Point point) override;
@@ -65,8 +66,7 @@ class ImageButton final : public ImageControl {
   std::function<void()> m_action;
 };
 
-// Fills a picture's place (a glyph's size at the canvas's DPI) with the window's colour, then
-// draws the on- or off-glyph in it.
+// Fills a picture's place with the window's colour, then draws the on- or off-glyph in it.
 void DrawToggleGlyph(Canvas& canvas, Point image, bool on, Glyph offGlyph, Glyph onGlyph,
                      Color window);
 

@@ -4,8 +4,8 @@ namespace tarnwick {
 
 void DrawRaisedFrame(Canvas& canvas, const Rect& client) {
   // Filled rather than stroked: a two-pixel pen on the window's edge would leave half of
-  // itself outside the window. The edges are as heavy, relative to the content, at every DPI.
-  const int e = Scale{canvas.Dpi()}(2);
+  // itself outside the window.
+  const int e = Scale{canvas.Dpi()}(kRaisedFrameWidth);
   const int w = client.Width();
   const int h = client.Height();
   const int l = client.left;
