@@ -9,10 +9,11 @@ void DrawRaisedFrame(Canvas& canvas, const Rect& client) {
   const int h = client.Height();
   const int l = client.left;
   const int t = client.top;
-  canvas.FillRect({l, t, l + w, t + 2}, EdgeLight);
-  canvas.FillRect({l, t, l + 2, t + h}, EdgeLight);
-  canvas.FillRect({l, t + h - 2, l + w, t + h}, EdgeDark);
-  canvas.FillRect({l + w - 2, t, l + w, t + h}, EdgeDark);
+  const int f = Scale{canvas.Dpi()}(kRaisedFrameWidth);
+  canvas.FillRect({l, t, l + w, t + f}, EdgeLight);
+  canvas.FillRect({l, t, l + f, t + h}, EdgeLight);
+  canvas.FillRect({l, t + h - f, l + w, t + h}, EdgeDark);
+  canvas.FillRect({l + w - f, t, l + w, t + h}, EdgeDark);
 }
 
 }  // namespace tarnwick
