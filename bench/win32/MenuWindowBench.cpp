@@ -12,7 +12,8 @@
 //     program has no switch to turn sharing off, so the unshared start-up is given as this
 //     plus the difference of the two loads in 1.
 //  3. A 20 x 50 menu of 1,000 items: ShowMenuAt from a trigger, and a full synchronous paint
-//     of the window through GDI (Repaint), each timed, then hidden again.
+//     of the window through GDI (Repaint), each timed, then hidden again; laid out at the DPI
+//     of the screen (run it under TARNWICK_WINE_DPI=144 to compare with 96).
 //
 // The 20 programs are copies of Tarnwick.exe (beside this program) in a scratch folder, which
 // is removed afterwards.
@@ -175,10 +176,10 @@ void BenchShowAndPaint(const std::string& folder, int runs) {
   }
   PumpMessages();
   std::printf(
-      "20 x 50 menu of 1,000 items: ShowMenuAt %.1f ms, full paint %.1f ms, together %.1f ms "
-      "(window %d x %d)\n",
-      Median(shows), Median(paints), Median(shows) + Median(paints), menu.Grid().WindowSize().width,
-      menu.Grid().WindowSize().height);
+      "20 x 50 menu of 1,000 items at %d DPI: ShowMenuAt %.1f ms, full paint %.1f ms, together "
+      "%.1f ms (window %d x %d)\n",
+      menu.Grid().dpi, Median(shows), Median(paints), Median(shows) + Median(paints),
+      menu.Grid().WindowSize().width, menu.Grid().WindowSize().height);
 }
 
 bool WriteText(const fs::path& path, const std::string& text) {
