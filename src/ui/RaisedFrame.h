@@ -8,7 +8,7 @@ namespace tarnwick {
 inline constexpr Color EdgeLight = 0xAFAFAF;
 inline constexpr Color EdgeDark = 0x5F5F5F;
 
-// The width of the raised frame in design units.
+// The width of the raised frame, in design units.
 inline constexpr int kRaisedFrameWidth = 2;
 
 // The raised frame around a client area: light along the top and left, dark along the
