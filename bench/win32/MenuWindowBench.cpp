@@ -13,7 +13,8 @@
 //     5 programs against the start-up of an empty configuration, the runs of the two taken in
 //     turns so that a busy machine weighs on both alike.
 //  3. A 20 x 50 menu of 1,000 items: ShowMenuAt from a trigger, and a full synchronous paint
-//     of the window through GDI (Repaint), each timed, then hidden again.
+//     of the window through GDI (Repaint), each timed, then hidden again; laid out at the DPI
+//     of the screen (run it under TARNWICK_WINE_DPI=144 to compare with 96).
 //
 // The 20 programs are copies of Tarnwick.exe (beside this program) in a scratch folder, which
 // is removed afterwards.
@@ -183,10 +184,10 @@ void BenchShowAndPaint(const std::string& folder, int runs) {
   }
   PumpMessages();
   std::printf(
-      "20 x 50 menu of 1,000 items: ShowMenuAt %.1f ms, full paint %.1f ms, together %.1f ms "
-      "(window %d x %d)\n",
-      Median(shows), Median(paints), Median(shows) + Median(paints), menu.Grid().WindowSize().width,
-      menu.Grid().WindowSize().height);
+      "20 x 50 menu of 1,000 items at %d DPI: ShowMenuAt %.1f ms, full paint %.1f ms, together "
+      "%.1f ms (window %d x %d)\n",
+      menu.Grid().dpi, Median(shows), Median(paints), Median(shows) + Median(paints),
+      menu.Grid().WindowSize().width, menu.Grid().WindowSize().height);
 }
 
 bool WriteText(const fs::path& path, const std::string& text) {

@@ -6,23 +6,29 @@ namespace tarnwick {
 
 int MenuGrid::WidthAfterColumn(int column) const {
   int width = 0;
-  for (int c = std::max(column + 1, 0); c < Columns(); ++c) width += columnWidths[c] + kGrooveWidth;
+  const int groove = GrooveWidth();
+  for (int c = std::max(column + 1, 0); c < Columns(); ++c) width += columnWidths[c] + groove;
   return width;
 }
 
-Rect MenuGrid::CellRect(Cell cell) const {
+Rect MenuGrid::CellRect(Cell cell) const { return InCell(cell, MenuPart::Cell); }
+
+Rect MenuGrid::InCell(Cell cell, MenuPart part) const {
+  // Left and top count from the span's left and the row's top, right from the span's right and
+  // bottom from the row's top: each edge is scaled from its own origin.
+  const Rect in = Pixels()(kMenuLayout[part]);
   const int top = RowTop(cell.row);
-  const Rect inCell = kMenuLayout[MenuPart::Cell];
-  return {WidthAfterColumn(cell.column) + inCell.left, top + inCell.top,
-          WidthAfterColumn(cell.column - 1) + inCell.right, top + inCell.bottom};
+  return {WidthAfterColumn(cell.column) + in.left, top + in.top,
+          WidthAfterColumn(cell.column - 1) + in.right, top + in.bottom};
 }
 
 Cell MenuGrid::HitTest(Point point, int windowHeight) const {
-  const Rect hit = kMenuLayout[MenuPart::Hit];
+  const Rect hit = Pixels()(kMenuLayout[MenuPart::Hit]);
+  const int rowHeight = RowHeight();
   for (int c = Columns() - 1; c >= 0; --c) {
     if (WidthAfterColumn(c) + hit.left < point.x && point.x < WidthAfterColumn(c - 1) + hit.right) {
-      if (point.y > hit.top && point.y < windowHeight - kMenuFrame) {
-        const int row = (rows - 1) - (point.y - hit.top) / kRowHeight;
+      if (point.y > hit.top && point.y < windowHeight - FrameWidth()) {
+        const int row = (rows - 1) - (point.y - hit.top) / rowHeight;
         // A window taller than the grid (not yet re-sized) has no row above the top one.
         if (row >= 0 && row < rows) return {c, row};
       }
@@ -33,20 +39,20 @@ Cell MenuGrid::HitTest(Point point, int windowHeight) const {
 }
 
 std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns,
-                                     TextMeasure& measure, const FontSpec& font) {
-  const Rect column = kMenuLayout[MenuPart::Column];
+                                     TextMeasure& measure, const FontSpec& font, int dpi) {
+  const Rect column = Scale{dpi}(kMenuLayout[MenuPart::Column]);
   std::vector<int> widths(static_cast<size_t>(std::max(columns, 0)), column.left);
   for (const Item& item : table.Items()) {
     if (item.MenuId != menuId || item.Column < 0 || item.Column >= columns) continue;
     int& width = widths[static_cast<size_t>(item.Column)];
     if (KindOf(item.ProgramFile) == ItemKind::Separator) {
-      const int caption = measure.TextWidth(font, kDesignDpi, item.Parameters);
+      const int caption = measure.TextWidth(font, dpi, item.Parameters);
       if (caption > width) {
         width = caption;
         continue;
       }
     }
-    width = std::max(width, measure.TextWidth(font, kDesignDpi, item.Description));
+    width = std::max(width, measure.TextWidth(font, dpi, item.Description));
   }
   for (int& width : widths) width += column.right;
   return widths;

@@ -22,15 +22,16 @@ enum class MenuPart {
   Hit,      // where a point is in a column: beyond its left and short of its right
   Caption,  // in a cell: where the caption starts
   Picture,  // in a cell: the item's picture
-  DarkBar,  // in a separator's cell: the dark and the light line
+  DarkBar,  // in a separator's cell: the dark and the light line, as the pixels they cover
   LightBar,
   BarCaption,   // in a separator's cell: the caption's top
   GrooveLines,  // top and bottom margin of the grooves' lines
   DropMarker,   // in a column's span and a row: the line that shows where a drag drops
+  Line,         // the thickness of a one-pixel line (grooves, bars, marker) at the design DPI
   Count
 };
 
-// In window units.
+// In design units (pixels at 96 DPI); a grid scales them to the DPI it is drawn at.
 inline constexpr Layout<MenuPart> kMenuLayout{{{
     {MenuPart::Row, Box(0, 0, 0, 20)},
     {MenuPart::Frame, Box(0, 0, 2, 2)},
@@ -40,11 +41,12 @@ inline constexpr Layout<MenuPart> kMenuLayout{{{
     {MenuPart::Hit, {2, 1, -2, 0}},
     {MenuPart::Caption, Box(28, 2, 0, 0)},
     {MenuPart::Picture, Box(1, 1, 16, 16)},
-    {MenuPart::DarkBar, {3, 9, -5, 10}},
-    {MenuPart::LightBar, {3, 11, -5, 12}},
+    {MenuPart::DarkBar, {4, 9, -4, 10}},
+    {MenuPart::LightBar, {4, 11, -4, 12}},
     {MenuPart::BarCaption, Box(0, 5, 0, 0)},
     {MenuPart::GrooveLines, {0, 5, 0, 5}},
     {MenuPart::DropMarker, {2, 1, -2, 2}},
+    {MenuPart::Line, Box(0, 0, 1, 1)},
 }}};
 static_assert(kMenuLayout.Complete());
 
@@ -52,31 +54,43 @@ inline constexpr int kRowHeight = kMenuLayout[MenuPart::Row].Height();
 inline constexpr int kMenuFrame = kMenuLayout[MenuPart::Frame].Width();
 inline constexpr int kGrooveWidth = kMenuLayout[MenuPart::Groove].Width();
 
-// The grid of the current menu in client pixels. Column 0 is the rightmost column and row 0
-// the bottom row; between columns lies a two-pixel gap, and the window has a two-pixel frame.
+// The grid of the current menu in client pixels at `dpi`. Column 0 is the rightmost column and
+// row 0 the bottom row; between columns lies a groove, and the window has a frame. Column
+// widths are pixels at that DPI (ComputeColumnWidths measures at it).
 struct MenuGrid {
   std::vector<int> columnWidths;
   int rows = 1;
+  int dpi = kDesignDpi;
 
   int Columns() const { return static_cast<int>(columnWidths.size()); }
   bool Contains(Cell cell) const {
     return cell.column >= 0 && cell.column < Columns() && cell.row >= 0 && cell.row < rows;
   }
+  // A design-unit figure or rectangle of the layout in this grid's pixels.
+  Scale Pixels() const { return Scale{dpi}; }
+  int RowHeight() const { return Pixels()(kRowHeight); }
+  int FrameWidth() const { return Pixels()(kMenuFrame); }
+  int GrooveWidth() const { return Pixels()(kGrooveWidth); }
+  // The thickness of the one-pixel lines of the design.
+  int LineWidth() const { return Pixels()(kMenuLayout[MenuPart::Line].Width()); }
   // Sum of (width + groove) over the columns left of column c; -1 gives the whole width.
   int WidthAfterColumn(int column) const;
-  int RowTop(int row) const { return (rows - 1 - row) * kRowHeight; }
-  Size WindowSize() const { return {WidthAfterColumn(-1), rows * kRowHeight + kMenuFrame}; }
-  // Right and bottom exclusive: ColumnWidths[c] - 4 wide, 17 high.
+  int RowTop(int row) const { return (rows - 1 - row) * RowHeight(); }
+  Size WindowSize() const { return {WidthAfterColumn(-1), rows * RowHeight() + FrameWidth()}; }
+  // Right and bottom exclusive: at 96 DPI ColumnWidths[c] - 4 wide, 17 high.
   Rect CellRect(Cell cell) const;
+  // A part of the layout placed in a cell's column span and row, as CellRect places the cell.
+  Rect InCell(Cell cell, MenuPart part) const;
   // The cell under a client point of a window of the given height: no cell in the grooves,
-  // in the outer two pixels of a column, on the frame or beyond the grid.
+  // in the outer pixels of a column, on the frame or beyond the grid.
   Cell HitTest(Point point, int windowHeight) const;
 };
 
-// Each column is as wide as its widest label, at least 50, plus 50. A separator is measured by
-// its caption when that is wider, else by its description.
+// Each column is as wide as its widest label, at least 50, plus 50 (design units, scaled to
+// `dpi`), the labels measured in the font made at `dpi`. A separator is measured by its caption
+// when that is wider, else by its description.
 std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int columns,
-                                     TextMeasure& measure, const FontSpec& font);
+                                     TextMeasure& measure, const FontSpec& font, int dpi);
 
 // Opens down and to the right of the point, flips up and left where the menu would cross the
 // bottom or right screen edge, and never starts above or left of the screen.

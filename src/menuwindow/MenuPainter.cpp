@@ -1,5 +1,6 @@
 #include "menuwindow/MenuPainter.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 namespace tarnwick {
 
 namespace {
+
+static_assert(kMenuFrame == kRaisedFrameWidth, "the grid leaves room for the frame painted");
 
 const FontSpec kSeparatorFont{"Small Fonts", 7, false, false};
 
@@ -23,41 +26,53 @@ const Item* ItemInCell(const MenuView& view, Cell cell) {
   return position < 0 ? nullptr : &view.table.At(static_cast<size_t>(position));
 }
 
+// A horizontal line of the design's one-pixel lines at the top of rect, as thick as the grid
+// draws them: filled, since a wider pen would spread around the line rather than below it.
+Rect TopLine(const Rect& rect, const MenuGrid& grid) {
+  return {rect.left, rect.top, rect.right, rect.top + grid.LineWidth()};
+}
+
 // Caption and picture of an item in rect, both placed from the rect's corner lowered by dy,
-// which makes up for a rect raised by a pixel.
+// which makes up for a rect raised to the drop marker's line.
 void DrawCaption(Canvas& canvas, const MenuView& view, const Item& item, const Rect& rect, int dy,
                  Color text, Color fill) {
+  const Scale pixels = view.grid.Pixels();
   const std::string caption = StripDuplicateNumber(item.Description, view.hideDupNo);
   const Point corner{rect.left, rect.top + dy};
-  canvas.TextInRect(rect, Offset(kMenuLayout.At(MenuPart::Caption), corner), caption, text, fill);
+  canvas.TextInRect(rect, Offset(pixels(kMenuLayout.At(MenuPart::Caption)), corner), caption, text,
+                    fill);
   if (item.ImageIndex >= 0 && item.ImageIndex < view.imageCount) {
-    canvas.DrawImage(item.ImageIndex, Offset(kMenuLayout.At(MenuPart::Picture), corner));
+    canvas.DrawImage(item.ImageIndex, Offset(pixels(kMenuLayout.At(MenuPart::Picture)), corner));
   }
 }
 
 void DrawSeparator(Canvas& canvas, const MenuView& view, const Item& item, const Rect& rect) {
+  const Scale pixels = view.grid.Pixels();
   for (const auto& [part, color] :
        {std::pair{MenuPart::DarkBar, EdgeDark}, std::pair{MenuPart::LightBar, EdgeLight}}) {
-    const Rect bar = kMenuLayout[part];
-    canvas.Line({rect.right + bar.right, rect.top + bar.top},
-                {rect.left + bar.left, rect.top + bar.top}, color, 1);
+    const Rect bar = pixels(kMenuLayout[part]);
+    canvas.FillRect(TopLine({rect.left + bar.left, rect.top + bar.top, rect.right + bar.right,
+                             rect.top + bar.bottom},
+                            view.grid),
+                    color);
   }
   canvas.SetFont(kSeparatorFont);
   const int width = canvas.TextWidth(item.Parameters);
-  canvas.OpaqueText(
-      {rect.left + (rect.Width() - width) / 2, rect.top + kMenuLayout[MenuPart::BarCaption].top},
-      item.Parameters, item.ItemColor, view.colors.background);
+  canvas.OpaqueText({rect.left + (rect.Width() - width) / 2,
+                     rect.top + pixels(kMenuLayout[MenuPart::BarCaption].top)},
+                    item.Parameters, item.ItemColor, view.colors.background);
   canvas.SetFont(view.font);
 }
 
-// Each groove: a light line at its right pixel, a dark one left of it.
+// Each groove: a light line at its right, a dark one left of it.
 void PaintGrooves(Canvas& canvas, const MenuView& view) {
-  const Rect lines = kMenuLayout[MenuPart::GrooveLines];
+  const Rect lines = view.grid.Pixels()(kMenuLayout[MenuPart::GrooveLines]);
   const int bottom = view.client.height - lines.bottom;
+  const int line = view.grid.LineWidth();
   for (int n = view.grid.Columns() - 2; n >= 0; --n) {
     const int x = view.grid.WidthAfterColumn(n);
-    canvas.Line({x - 1, lines.top}, {x - 1, bottom}, EdgeLight, 1);
-    canvas.Line({x - kGrooveWidth, lines.top}, {x - kGrooveWidth, bottom}, EdgeDark, 1);
+    canvas.FillRect({x - line, lines.top, x, bottom}, EdgeLight);
+    canvas.FillRect({x - 2 * line, lines.top, x - line, bottom}, EdgeDark);
   }
 }
 
@@ -106,21 +121,21 @@ void PaintPlainCell(Canvas& canvas, const MenuView& view, Cell cell) {
   if (!view.grid.Contains(cell)) return;
   const Item* item = ItemInCell(view, cell);
   if (item != nullptr && IsSeparator(*item)) return;
-  Rect rect = view.grid.CellRect(cell);
-  rect.top -= 1;  // also clears the drop marker on the cell's top line
+  const Rect cellRect = view.grid.CellRect(cell);
+  Rect rect = cellRect;
+  // Also clears the drop marker above the cell.
+  rect.top = std::min(rect.top, view.grid.InCell(cell, MenuPart::DropMarker).top);
   if (item == nullptr) {
     canvas.FillRect(rect, view.colors.background);
     return;
   }
-  DrawCaption(canvas, view, *item, rect, 1, item->ItemColor, view.colors.background);
+  DrawCaption(canvas, view, *item, rect, cellRect.top - rect.top, item->ItemColor,
+              view.colors.background);
 }
 
 void PaintDropMarker(Canvas& canvas, const MenuView& view, Cell cell, Color color) {
   if (!view.grid.Contains(cell)) return;
-  const Rect marker = kMenuLayout[MenuPart::DropMarker];
-  const int y = view.grid.RowTop(cell.row) + marker.top;
-  canvas.Line({view.grid.WidthAfterColumn(cell.column) + marker.left, y},
-              {view.grid.WidthAfterColumn(cell.column - 1) + marker.right, y}, color, 1);
+  canvas.FillRect(TopLine(view.grid.InCell(cell, MenuPart::DropMarker), view.grid), color);
 }
 
 }  // namespace tarnwick

@@ -25,7 +25,7 @@ void PaintMenu(Canvas& canvas, const MenuView& view, Cell hot);
 void PaintHighlight(Canvas& canvas, const MenuView& view, Cell cell);
 // One cell back to its plain look, after it lost the highlight.
 void PaintPlainCell(Canvas& canvas, const MenuView& view, Cell cell);
-// The one-pixel line at the top of a cell that shows where a drag would drop.
+// The line at the top of a cell that shows where a drag would drop.
 void PaintDropMarker(Canvas& canvas, const MenuView& view, Cell cell, Color color);
 
 }  // namespace tarnwick

@@ -63,12 +63,20 @@ const Menu* TTarnwick::ShownMenu() const {
   return menus.Empty() ? nullptr : &menus.At(0);
 }
 
-void TTarnwick::ComputeColumnWidths() {
+void TTarnwick::ComputeColumnWidths(int dpi) {
   const Menu* menu = ShownMenu();
   const int columns = menu != nullptr ? std::max(menu->Columns, 1) : 1;
+  m_grid.dpi = dpi;
   m_grid.columnWidths = tarnwick::ComputeColumnWidths(m_table, m_currentMenuId, columns,
-                                                      m_platform.measure, m_menuFont);
+                                                      m_platform.measure, m_menuFont, dpi);
   m_grid.rows = menu != nullptr ? std::max(menu->Rows, 1) : 1;
+}
+
+void TTarnwick::PlaceAt(int dpi) {
+  ComputeColumnWidths(dpi);
+  const Size size = m_grid.WindowSize();
+  const Point origin = PlaceMenu(m_anchor, size, PlacementArea(m_anchor));
+  m_window->SetBounds({origin.x, origin.y, origin.x + size.width, origin.y + size.height});
 }
 
 void TTarnwick::ItemAdded(const Item& item) {
@@ -111,10 +119,13 @@ void TTarnwick::ShowMenuAt(int x, int y, int trigger) {
   if (!IsMenuVisible()) m_previousForeground = m_platform.shell.ForegroundWindow();
   // The menu shows with its icons: those the idle time has not reached yet are taken now.
   m_session.ExtractImages(m_currentMenuId);
-  ComputeColumnWidths();
-  const Size size = m_grid.WindowSize();
-  const Point origin = PlaceMenu(m_anchor, size, PlacementArea(m_anchor));
-  m_window->SetBounds({origin.x, origin.y, origin.x + size.width, origin.y + size.height});
+  // Laid out at the DPI of the monitor it pops on. A menu that ends up mostly on a monitor of
+  // another DPI (placed within the primary screen, or across two monitors) draws at that
+  // monitor's: laid out once more at it, so that text, cells and hit tests agree.
+  m_placing = true;
+  PlaceAt(m_platform.screen.MonitorDpi(m_anchor));
+  if (const int drawn = m_window->Dpi(); drawn != m_grid.dpi) PlaceAt(drawn);
+  m_placing = false;
   if (!m_window->IsVisible()) m_window->ShowNoActivate();
 }
 
@@ -190,8 +201,15 @@ void TTarnwick::FormPaint(Canvas& canvas) {
     canvas.FillRect({0, 0, bounds.Width(), bounds.Height()}, m_colors.background);
     return;
   }
-  ComputeColumnWidths();
+  ComputeColumnWidths(m_grid.dpi);
   PaintMenu(canvas, View(), HotCell());
+}
+
+void TTarnwick::FormDpiChanged(int dpi, const Rect& suggested) {
+  (void)suggested;  // the menu places itself by its anchor
+  // Our own placement moved it (ShowMenuAt settles the DPI itself), or nothing shows.
+  if (m_placing || !IsMenuVisible() || dpi == m_grid.dpi) return;
+  RefreshIfVisible();
 }
 
 // ---- Mouse ----

@@ -86,6 +86,9 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl, public Ad
   void FormTimer(int timerId) override;
   // The monitors are read again, for the corners and edges and for placing menus.
   void FormDisplayChange() override { m_platform.screen.RefreshMonitors(); }
+  // The system moved the menu to a monitor of another DPI, or that monitor's scale changed:
+  // the menu is laid out and placed again at its anchor.
+  void FormDpiChanged(int dpi, const Rect& suggested) override;
 
  private:
   void ExtractIconsWhenIdle();
@@ -95,7 +98,9 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl, public Ad
   // the monitor under the anchor.
   Rect PlacementArea(Point anchor) const;
   MenuView View() const;
-  void ComputeColumnWidths();
+  void ComputeColumnWidths(int dpi);
+  // Lays the current menu out at `dpi` and places it at the anchor.
+  void PlaceAt(int dpi);
   void ResetMouseState();
   void SetHotCell(Cell cell) { m_hotCell = cell; }
   // The menu shown: the current menu, or the first one for an id no menu has.
@@ -124,6 +129,8 @@ class TTarnwick final : public WindowEvents, public MenuWindowControl, public Ad
   Cell m_hotCell;
   bool m_menuShowing = false;
   bool m_keyboard = false;
+  // ShowMenuAt is moving the window: the DPI changes that brings are its own to settle.
+  bool m_placing = false;
   // Where the cursor was when the keyboard came, until the mouse moves.
   static constexpr int kNoPoint = -0x7FFFFFFF;
   Point m_keyboardCursor{kNoPoint, kNoPoint};

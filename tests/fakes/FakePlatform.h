@@ -224,7 +224,10 @@ class FakeWindow final : public Window {
   FakeWindow(WindowSpec spec, WindowEvents& events)
       : spec(std::move(spec)), events(events), bounds(this->spec.bounds) {}
 
-  void SetBounds(const Rect& newBounds) override { bounds = newBounds; }
+  void SetBounds(const Rect& newBounds) override {
+    bounds = newBounds;
+    if (dpiOfBounds) dpi = dpiOfBounds(bounds);
+  }
   Rect Bounds() const override { return bounds; }
   int Dpi() const override { return dpi; }
   void ShowNoActivate() override { visible = true; }
@@ -267,6 +270,8 @@ class FakeWindow final : public Window {
   WindowEvents& events;
   Rect bounds;
   int dpi = kDesignDpi;
+  // When set, a move sets `dpi` as the system does: the DPI of the monitor the window is on.
+  std::function<int(const Rect&)> dpiOfBounds;
   bool visible = false;
   bool activated = false;
   bool closeRequested = false;

@@ -64,8 +64,8 @@ TEST_F(MouseTest, DraggingShowsOnlyTheDropMarker) {
   EXPECT_EQ(MenuWindow().drawn, (std::vector<std::string>{
                                     "font MS Sans Serif 8",
                                     "text 2,21,98,39 @30,24 'A' FFFFFF on 000000",
-                                    "line 2,21 100,21 000000 w1",
-                                    "line 2,1 100,1 FFFFFF w1",
+                                    "fill 2,21,100,22 000000",
+                                    "fill 2,1,100,2 FFFFFF",
                                 }));
   menu->FormMouseUp(MouseButton::Left, CentreOf({0, 1}));
   EXPECT_TRUE(fake.shell.opened.empty());

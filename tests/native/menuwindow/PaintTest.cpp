@@ -37,14 +37,14 @@ TEST_F(PaintTest, PaintsFrameGroovesItemsAndSeparatorInOrder) {
       "fill 0,40,204,42 5F5F5F",
       "fill 202,0,204,42 5F5F5F",
       "font MS Sans Serif 8",
-      "line 101,5 101,37 AFAFAF w1",
-      "line 100,5 100,37 5F5F5F w1",
+      "fill 101,5,102,37 AFAFAF",
+      "fill 100,5,101,37 5F5F5F",
       // Note (2) at column 0, row 0, its number hidden; image 7 exists.
       "text 104,22,200,39 @132,24 'Note' 0000FF on 000000",
       "image 7 @105,23",
       // The separator at column 0, row 1, its caption centred in Small Fonts.
-      "line 195,11 107,11 5F5F5F w1",
-      "line 195,13 107,13 AFAFAF w1",
+      "fill 108,11,196,12 5F5F5F",
+      "fill 108,13,196,14 AFAFAF",
       "font Small Fonts 7",
       "opaque @142,7 'Tools' FFFFFF on 000000",
       "font MS Sans Serif 8",
