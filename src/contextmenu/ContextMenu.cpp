@@ -37,6 +37,8 @@ static_assert(kLayout.Complete());
 
 constexpr int kEntryHeight = kLayout[Part::Entry].Height();
 constexpr int kFrame = kLayout[Part::Frame].Width();
+// The pen of a bar's lines.
+constexpr int kLineWidth = 1;
 
 int EntryTop(size_t index) { return kEntryHeight * static_cast<int>(index); }
 
@@ -75,7 +77,7 @@ void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, s
     for (const auto& [part, color] :
          {std::pair{Part::DarkBar, EdgeDark}, {Part::LightBar, EdgeLight}}) {
       const Rect bar = Offset(kLayout[part], corner);
-      canvas.Line({window.width + bar.right, bar.top}, {bar.left, bar.top}, color, 1);
+      canvas.Line({window.width + bar.right, bar.top}, {bar.left, bar.top}, color, kLineWidth);
     }
   } else {
     canvas.TextInRect(ContextEntryRect(index, window), Offset(kLayout.At(Part::Caption), corner),

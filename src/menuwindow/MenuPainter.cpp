@@ -11,6 +11,8 @@ namespace tarnwick {
 namespace {
 
 const FontSpec kSeparatorFont{"Small Fonts", 7, false, false};
+// The pen of the separators' bars, the grooves' lines and the drop marker.
+constexpr int kLineWidth = 1;
 
 bool IsSeparator(const Item& item) { return KindOf(item.ProgramFile) == ItemKind::Separator; }
 
@@ -36,7 +38,7 @@ void DrawSeparator(Canvas& canvas, const MenuView& view, const Item& item, const
        {std::pair{MenuPart::DarkBar, EdgeDark}, std::pair{MenuPart::LightBar, EdgeLight}}) {
     const Rect bar = kMenuLayout[part];
     canvas.Line({rect.right + bar.right, rect.top + bar.top},
-                {rect.left + bar.left, rect.top + bar.top}, color, 1);
+                {rect.left + bar.left, rect.top + bar.top}, color, kLineWidth);
   }
   canvas.SetFont(kSeparatorFont);
   const int width = canvas.TextWidth(item.Parameters);
@@ -52,8 +54,8 @@ void PaintGrooves(Canvas& canvas, const MenuView& view) {
   const int bottom = view.client.height - lines.bottom;
   for (int n = view.grid.Columns() - 2; n >= 0; --n) {
     const int x = view.grid.WidthAfterColumn(n);
-    canvas.Line({x - 1, lines.top}, {x - 1, bottom}, EdgeLight, 1);
-    canvas.Line({x - kGrooveWidth, lines.top}, {x - kGrooveWidth, bottom}, EdgeDark, 1);
+    canvas.Line({x - 1, lines.top}, {x - 1, bottom}, EdgeLight, kLineWidth);
+    canvas.Line({x - kGrooveWidth, lines.top}, {x - kGrooveWidth, bottom}, EdgeDark, kLineWidth);
   }
 }
 
@@ -97,12 +99,14 @@ void PaintPlainCell(Canvas& canvas, const MenuView& view, Cell cell) {
   const Item* item = ItemInCell(view, cell);
   if (item != nullptr && IsSeparator(*item)) return;
   Rect rect = view.grid.CellRect(cell);
-  rect.top -= 1;  // also clears the drop marker on the cell's top line
+  // Raised to the drop marker's line, which it also clears.
+  const int raise = kMenuLayout[MenuPart::Cell].top - kMenuLayout[MenuPart::DropMarker].top;
+  rect.top -= raise;
   if (item == nullptr) {
     canvas.FillRect(rect, view.colors.background);
     return;
   }
-  DrawCaption(canvas, view, *item, rect, 1, item->ItemColor, view.colors.background);
+  DrawCaption(canvas, view, *item, rect, raise, item->ItemColor, view.colors.background);
 }
 
 void PaintDropMarker(Canvas& canvas, const MenuView& view, Cell cell, Color color) {
@@ -110,7 +114,7 @@ void PaintDropMarker(Canvas& canvas, const MenuView& view, Cell cell, Color colo
   const Rect marker = kMenuLayout[MenuPart::DropMarker];
   const int y = view.grid.RowTop(cell.row) + marker.top;
   canvas.Line({view.grid.WidthAfterColumn(cell.column) + marker.left, y},
-              {view.grid.WidthAfterColumn(cell.column - 1) + marker.right, y}, color, 1);
+              {view.grid.WidthAfterColumn(cell.column - 1) + marker.right, y}, color, kLineWidth);
 }
 
 }  // namespace tarnwick

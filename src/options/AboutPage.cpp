@@ -10,6 +10,8 @@ namespace tarnwick {
 namespace {
 
 constexpr Color kBlack = 0x000000;
+// A link's underline, on the bottom line of its text.
+constexpr int kUnderlineWidth = 1;
 
 enum class Part {
   Outer,
@@ -113,7 +115,8 @@ void LinkLabel::Paint(Canvas& canvas) const {
   const Rect bounds = Bounds();
   canvas.SetFont(m_skin.font);
   canvas.TextInRect(bounds, {bounds.left, bounds.top}, m_text, kLinkColor, m_fill);
-  canvas.Line({bounds.left, bounds.bottom - 1}, {bounds.right, bounds.bottom - 1}, kLinkColor, 1);
+  const int underline = bounds.bottom - kUnderlineWidth;
+  canvas.Line({bounds.left, underline}, {bounds.right, underline}, kLinkColor, kUnderlineWidth);
 }
 
 AboutPage::AboutPage(const Skin& skin, AboutOptions& logic)
