@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fakes/ActivationFixture.h"
 #include "fakes/MenuWindowFixture.h"
 
 namespace tarnwick {
@@ -504,7 +505,7 @@ TEST(TriggerMonitor_DecideTick, EveryMonitorsOuterCornersAndEdges) {
   }
 }
 
-class TriggerMonitorTest : public testing_support::MenuWindowFixture {};
+class TriggerMonitorTest : public testing_support::ActivationFixture {};
 
 TEST_F(TriggerMonitorTest, TicksPopUpAndHideTheMenu) {
   Start(Configuration(1, 1, "", ""));
@@ -534,14 +535,6 @@ TEST_F(TriggerMonitorTest, DwellHitsAddUpAcrossVisits) {
     fake.screen.cursor = {600, 400};
     if (visit == 0) Tick();
   }
-}
-
-TEST_F(TriggerMonitorTest, TheTimerRunsFromStartEveryHundredMilliseconds) {
-  Start(Configuration(1, 1, "", ""));
-  EXPECT_EQ(OptionsWindow().timers.at(kTriggerTimerId), 100);
-  fake.screen.cursor = {1279, 799};
-  OptionsWindow().events.FormTimer(kTriggerTimerId);
-  EXPECT_TRUE(menu->MenuShowing());
 }
 
 TEST_F(TriggerMonitorTest, AHeldButtonDelaysTheCornerUntilTheNextTickAfterItsRelease) {
@@ -602,12 +595,22 @@ TEST_F(TriggerMonitorTest, TheMonitorsAreReadAgainWhenTheDisplayLayoutChanges) {
 
 TEST_F(TriggerMonitorTest, TheContextMenuHidesWhenTheCursorLeavesIt) {
   Start(Configuration(1, 1, "", ""));
-  ContextWindow().visible = true;
-  ContextWindow().bounds = {100, 100, 200, 200};
+  contextMenu.visible = true;
+  contextMenu.bounds = {100, 100, 200, 200};
   fake.screen.cursor = {600, 400};
   Tick();
-  EXPECT_FALSE(ContextWindow().visible);
-  EXPECT_EQ(ContextWindow().bounds, (Rect{1279, 799, 1280, 800}));
+  EXPECT_FALSE(contextMenu.visible);
+}
+
+// The application starts the monitor on the options window, which hands its ticks on.
+class TriggerMonitorWiringTest : public testing_support::MenuWindowFixture {};
+
+TEST_F(TriggerMonitorWiringTest, TheTimerRunsFromStartEveryHundredMilliseconds) {
+  Start(Configuration(1, 1, "", ""));
+  EXPECT_EQ(OptionsWindow().timers.at(kTriggerTimerId), 100);
+  fake.screen.cursor = {1279, 799};
+  OptionsWindow().events.FormTimer(kTriggerTimerId);
+  EXPECT_TRUE(menu->MenuShowing());
 }
 
 }  // namespace

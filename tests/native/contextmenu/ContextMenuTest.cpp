@@ -236,6 +236,7 @@ TEST_F(ContextMenuTest, RemoveRowTakesTheRowOutAndMovesTheOnesAbove) {
   RightClick({0, 1});
   Choose("Remove Row");
   EXPECT_FALSE(ContextWindow().visible);
+  EXPECT_EQ(ContextWindow().bounds, (Rect{1279, 799, 1280, 800})) << "back on its resting pixel";
   EXPECT_EQ(fake.dialogs.questions,
             std::vector<std::string>{"Warning: Are you sure to remove this row?"});
   EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "C@1,1"}));
