@@ -174,6 +174,7 @@ class FakeEditBox final : public EditBox {
     ++caretToEnd;
   }
   void SetTakesKeys(bool value) override { takesKeys = value; }
+  void SetBounds(const Rect& value) override { bounds = value; }
   // The user typing: the text changes and the window hears of it.
   void Type(const std::string& utf8) { SetText(utf8); }
 };
@@ -192,6 +193,7 @@ class FakeScrollBar final : public ScrollBar {
   void SetPosition(int value) override { position = value; }
   int Position() const override { return position; }
   void SetVisible(bool value) override { visible = value; }
+  void SetBounds(const Rect& value) override { bounds = value; }
 };
 
 class FakeListBox final : public ListBox {
@@ -214,6 +216,7 @@ class FakeListBox final : public ListBox {
   void SetVisible(bool value) override { visible = value; }
   void SetRowHeight(int pixels) override { rowHeight = pixels; }
   int TopIndex() const override { return topIndex; }
+  void SetBounds(const Rect& value) override { bounds = value; }
 };
 
 class FakeWindow final : public Window {
