@@ -13,14 +13,14 @@ constexpr Color kWhite = 0xFFFFFF;
 constexpr int kOutline = 1;
 constexpr int kFieldMargin = 2;
 
+}  // namespace
+
 void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside) {
   const int line = Scale{canvas.Dpi()}(kOutline);
   canvas.FillRect(rect, kBlack);
   canvas.FillRect({rect.left + line, rect.top + line, rect.right - line, rect.bottom - line},
                   inside);
 }
-
-}  // namespace
 
 void DrawFieldFrame(Canvas& canvas, const Rect& field) {
   const int margin = Scale{canvas.Dpi()}(kFieldMargin);

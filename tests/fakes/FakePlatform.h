@@ -295,6 +295,7 @@ class FakeWindowFactory final : public WindowFactory {
  public:
   std::vector<FakeWindow*> created;  // in creation order; they outlive the forms' handles
   std::string failForClass;          // Create throws for this class name
+  int dpi = kDesignDpi;              // the DPI of the windows it makes
 
   std::unique_ptr<Window> Create(const WindowSpec& spec, WindowEvents& events) override;
   FakeWindow* Find(const std::string& className) const;
