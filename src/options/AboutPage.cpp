@@ -11,6 +11,8 @@ namespace tarnwick {
 namespace {
 
 constexpr Color kBlack = 0x000000;
+// A link's underline, on the bottom line of its text.
+constexpr int kUnderlineWidth = 1;
 
 }  // namespace
 
@@ -123,9 +125,9 @@ void LinkLabel::Paint(Canvas& canvas) const {
   const Rect bounds = Bounds();
   canvas.SetFont(m_skin.font);
   canvas.TextInRect(bounds, {bounds.left, bounds.top}, m_text, kLinkColor, m_fill);
-  const int line = Scale{m_skin.dpi}(1);
-  canvas.Line({bounds.left, bounds.bottom - line}, {bounds.right, bounds.bottom - line}, kLinkColor,
-              line);
+  const int underline = Scale{m_skin.dpi}(kUnderlineWidth);
+  canvas.Line({bounds.left, bounds.bottom - underline}, {bounds.right, bounds.bottom - underline},
+              kLinkColor, underline);
 }
 
 AboutPage::AboutPage(const Skin& skin, AboutOptions& logic)

@@ -155,7 +155,9 @@ ImageCheckBox PopupPage::Modifier(Glyph up, Glyph down, bool HotkeyState::*modif
                                   void (PopupMenus::*handler)()) {
   ImageCheckBox::State state{
       [this, modifier] { return m_logic.MenuHotkey().*modifier ? 1 : 0; },
-      [this, handler](int) { Run([this, handler] { (m_logic.*handler)(); }); }};
+      // The logic is captured itself: GCC's vptr sanitizer mistakes a member-pointer call
+      // through this->m_logic in a nested lambda for an access to the page.
+      [this, handler](int) { Run([&logic = m_logic, handler] { (logic.*handler)(); }); }};
   return ImageCheckBox(m_skin, {}, std::move(state), {up, down});
 }
 

@@ -57,35 +57,21 @@ class ContextMenuTest : public TarnwickE2eTest {
   }
 
   HWND PopUpAndRightClick(int row) {
-    const SIZE screen = ScreenSize();
-    EXPECT_TRUE(PushCursorTo(screen.cx - 1, screen.cy - 1));
-    // Not the resting one-pixel window, which has the same corner; and on the screen (its
-    // top-left frame pixel drawn), as moving the cursor over it needs.
-    const auto poppedUp = [&] {
-      const RECT r = WindowRect(m_menu);
-      return r.right == screen.cx && r.bottom == screen.cy && IsOnScreen(m_menu);
-    };
-    if (!WaitUntil(poppedUp, 2s)) {
-      ADD_FAILURE() << "the menu did not pop up";
-      return nullptr;
-    }
-    const RECT menu = WindowRect(m_menu);
-    const int rows = RowsOfHeight(menu.bottom - menu.top);
-    m_clicked = POINT{menu.left + 60, menu.top + RowMiddle(rows, row)};
-    EXPECT_TRUE(PushCursorTo(m_clicked.x, m_clicked.y, m_menu));
-    const auto clicked = std::chrono::steady_clock::now();
-    ClickRightButton();
-    HWND context = nullptr;
-    // Polled finely: the time until its frame is on the screen is reported, not asserted.
-    const bool painted = WaitUntil(
-        [&] {
-          context = m_app->Window(kContextMenuClass);
-          return context != nullptr && IsOnScreen(context);
-        },
-        2s, 1ms);
-    m_openedAfter =
-        std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - clicked);
-    return painted ? context : nullptr;
+    if (!PopUpInTheCorner(m_menu)) return nullptr;
+    const ContextMenuOpening opening = RightClickRow(*m_app, m_menu, row);
+    m_clicked = opening.clicked;
+    m_openedAfter = opening.after;
+    return opening.context;
+  }
+
+  // Chooses "Add Special" and returns the add-special dialog once shown, or nullptr.
+  HWND OpenAddSpecial(HWND context) {
+    ChooseContextEntry(context, L"Add Special");
+    HWND dialog = nullptr;
+    WaitUntil(
+        [&] { return (dialog = m_app->Window(kAddSpecialClass)) != nullptr && IsShown(dialog); },
+        2s);
+    return dialog != nullptr && IsShown(dialog) ? dialog : nullptr;
   }
 
   // The program's message box or file dialog once it is shown, or nullptr.
@@ -189,11 +175,8 @@ TEST_F(ContextMenuTest, LockKeepsTheMenuShownAfterTheCursorLeaves) {
 TEST_F(ContextMenuTest, AddSpecialSeparatorIsAddedAndSaved) {
   HWND context = OpenOnRow(1);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, L"Add Special");
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] { return (dialog = m_app->Window(kAddSpecialClass)) != nullptr && IsShown(dialog); },
-      2s));
+  HWND dialog = OpenAddSpecial(context);
+  ASSERT_NE(dialog, nullptr) << "the add-special dialog did not open";
   HWND list = FindWindowExW(dialog, nullptr, L"ListBox", nullptr);
   ASSERT_NE(list, nullptr);
   // The user picks "Separator" (the fifth kind), types its caption and applies.
@@ -204,7 +187,7 @@ TEST_F(ContextMenuTest, AddSpecialSeparatorIsAddedAndSaved) {
   ASSERT_NE(caption, nullptr);
   SetWindowTextW(caption, L"Tools");
   const RECT d = WindowRect(dialog);
-  ASSERT_TRUE(PushCursorTo(d.left + 300, d.top + 106, dialog));  // the Apply picture
+  ASSERT_TRUE(PushCursorTo(d.left + kAddSpecialApply.x, d.top + kAddSpecialApply.y, dialog));
   ClickLeftButton();
   ASSERT_TRUE(WaitUntil([&] { return !IsShown(dialog); }, 2s)) << "Apply closes the dialog";
 
@@ -238,11 +221,8 @@ void TypeText(const std::wstring& text) {
 TEST_F(ContextMenuTest, TheAddSpecialDialogTakesEnterAndEsc) {
   HWND context = OpenOnRow(2);
   ASSERT_NE(context, nullptr);
-  ChooseContextEntry(context, L"Add Special");
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil(
-      [&] { return (dialog = m_app->Window(kAddSpecialClass)) != nullptr && IsShown(dialog); },
-      2s));
+  HWND dialog = OpenAddSpecial(context);
+  ASSERT_NE(dialog, nullptr) << "the add-special dialog did not open";
   HWND number = FindWindowExW(dialog, nullptr, L"Edit", nullptr);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }, 2s))
       << "the dialog has the focus";

@@ -273,6 +273,45 @@ int DrawingDpi() {
 
 }  // namespace
 
+bool WaitForItemsLoaded(HWND menu, Milliseconds timeout) {
+  return WaitUntil([&] { return (GetWindowLongPtrW(menu, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; },
+                   timeout);
+}
+
+bool PopUpInTheCorner(HWND menu) {
+  const SIZE screen = ScreenSize();
+  EXPECT_TRUE(PushCursorTo(screen.cx - 1, screen.cy - 1));
+  const auto poppedUp = [&] {
+    const RECT r = WindowRect(menu);
+    return r.right == screen.cx && r.bottom == screen.cy && IsOnScreen(menu);
+  };
+  if (WaitUntil(poppedUp, 2s)) return true;
+  ADD_FAILURE() << "the menu did not pop up";
+  return false;
+}
+
+ContextMenuOpening RightClickRow(const TarnwickProcess& app, HWND menu, int row) {
+  ContextMenuOpening opening;
+  const RECT r = WindowRect(menu);
+  const int rows = RowsOfHeight(r.bottom - r.top);
+  opening.clicked = POINT{r.left + 60, r.top + RowMiddle(rows, row)};
+  EXPECT_TRUE(PushCursorTo(opening.clicked.x, opening.clicked.y, menu));
+  const auto clicked = std::chrono::steady_clock::now();
+  ClickRightButton();
+  HWND context = nullptr;
+  // Polled finely: the time until its frame is on the screen is reported, not asserted.
+  const bool painted = WaitUntil(
+      [&] {
+        context = app.Window(kContextMenuClass);
+        return context != nullptr && IsOnScreen(context);
+      },
+      2s, 1ms);
+  opening.after =
+      std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - clicked);
+  if (painted) opening.context = context;
+  return opening;
+}
+
 void ChooseContextEntry(HWND context, std::wstring_view entry) {
   const RECT r = WindowRect(context);
   // Entries and the frame are as many pixels as their design units scaled to the DPI.

@@ -84,6 +84,8 @@ inline constexpr COLORREF kContextHighlight = 0x800000;
 inline constexpr POINT kDisplayTab{150, 18};
 inline constexpr POINT kPopupTab{245, 18};
 inline constexpr POINT kApply{332 + 8, 296 + 8};
+// Client point of the add-special dialog: its Apply picture.
+inline constexpr POINT kAddSpecialApply{300, 106};
 
 // Long enough for a cold Wine start of Tarnwick; a warm one shows its windows in about 0.2 s.
 inline constexpr Milliseconds kStartTimeout = 10s;
@@ -152,6 +154,14 @@ bool IsOnScreen(HWND window);
 // have the entries of kCellContextEntries or has no entry of that name.
 void ChooseContextEntry(HWND context, std::wstring_view entry);
 
+// The items of a started Tarnwick are loaded (and their hotkeys registered) once its menu
+// window takes dropped files: the window exists before the items do.
+bool WaitForItemsLoaded(HWND menu, Milliseconds timeout = kStartTimeout);
+// Pushes the cursor into the screen's bottom-right corner and waits until the menu window
+// shows a menu there: not the resting one-pixel window, which has the same corner, and on the
+// screen, as moving the cursor over it needs. Fails the test when it does not.
+bool PopUpInTheCorner(HWND menu);
+
 // The stand-in program that records how it was started (tarnwick_launch_probe.exe, beside this
 // test program). A copy at dir\name.exe writes dir\name.txt when it runs.
 std::filesystem::path LaunchProbePath();
@@ -205,6 +215,16 @@ class TarnwickProcess {
   HANDLE m_process = nullptr;
   DWORD m_pid = 0;
 };
+
+// A right click on a popped-up menu and the context menu it opened.
+struct ContextMenuOpening {
+  HWND context = nullptr;  // once on the screen; nullptr when it did not open in time
+  POINT clicked{};         // the screen point clicked
+  Milliseconds after{};    // from the click until the context menu was on the screen
+};
+// Right-clicks row `row` (0 is the bottom row) of the menu shown by `menu`, 60 pixels in from
+// its left edge, and polls finely for the context menu of `app`.
+ContextMenuOpening RightClickRow(const TarnwickProcess& app, HWND menu, int row);
 
 class TarnwickE2eTest : public ::testing::Test {
  protected:

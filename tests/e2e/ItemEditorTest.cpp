@@ -60,34 +60,9 @@ class ItemEditorTest : public TarnwickE2eTest {
     m_app = &Launch();
     m_menu = m_app->IsStarted() ? m_app->WaitForWindow(kMenuWindowClass) : nullptr;
     if (m_menu == nullptr) return nullptr;
-    // Items are loaded (and their hotkeys registered) once the menu window takes files.
-    if (!WaitUntil(
-            [&] { return (GetWindowLongPtrW(m_menu, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; },
-            kStartTimeout)) {
-      return nullptr;
-    }
-    const SIZE screen = ScreenSize();
-    EXPECT_TRUE(PushCursorTo(screen.cx - 1, screen.cy - 1));
-    const auto poppedUp = [&] {
-      const RECT r = WindowRect(m_menu);
-      return r.right == screen.cx && r.bottom == screen.cy && IsOnScreen(m_menu);
-    };
-    if (!WaitUntil(poppedUp, 2s)) {
-      ADD_FAILURE() << "the menu did not pop up";
-      return nullptr;
-    }
-    const RECT menu = WindowRect(m_menu);
-    const int rows = RowsOfHeight(menu.bottom - menu.top);
-    EXPECT_TRUE(PushCursorTo(menu.left + 60, menu.top + RowMiddle(rows, row), m_menu));
-    ClickRightButton();
-    HWND context = nullptr;
-    const bool painted = WaitUntil(
-        [&] {
-          context = m_app->Window(kContextMenuClass);
-          return context != nullptr && IsOnScreen(context);
-        },
-        2s);
-    if (!painted) {
+    if (!WaitForItemsLoaded(m_menu) || !PopUpInTheCorner(m_menu)) return nullptr;
+    HWND context = RightClickRow(*m_app, m_menu, row).context;
+    if (context == nullptr) {
       ADD_FAILURE() << "the context menu did not open";
       return nullptr;
     }

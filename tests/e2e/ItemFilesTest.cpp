@@ -99,11 +99,7 @@ class ItemFilesTest : public TarnwickE2eTest {
     WriteIni(configuration);
     m_app = &Launch();
     HWND menu = m_app->IsStarted() ? m_app->WaitForWindow(kMenuWindowClass) : nullptr;
-    const bool loaded =
-        menu != nullptr &&
-        WaitUntil([&] { return (GetWindowLongPtrW(menu, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0; },
-                  kStartTimeout);
-    return loaded ? menu : nullptr;
+    return menu != nullptr && WaitForItemsLoaded(menu) ? menu : nullptr;
   }
 
   // Pushes the cursor into the bottom-right corner and waits for the menu to show with its

@@ -4,36 +4,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activation/TriggerMonitor.h"
+#include "activation/WindowHotkeys.h"
 #include "app/Application.h"
 #include "contextmenu/TAMenu.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/WindowFakes.h"
 #include "menuwindow/TTarnwick.h"
+#include "session/Session.h"
+#include "ui/WindowControls.h"
 
 namespace tarnwick::testing_support {
 
-// The application started over the fakes from a configuration file, as the program starts,
-// without running the message loop.
-class MenuWindowFixture : public ::testing::Test {
+// What tests of the menu window do with it, whoever made it.
+class MenuWindowDriver : public ::testing::Test {
  protected:
-  void Start(const std::string& configuration) {
-    fake.files.files[fake.ConfigPath()] = configuration;
-    app = std::make_unique<Application>(fake.platform);
-    app->Start();
-    menu = &app->MenuWindow();
-  }
-
-  ItemTable& Table() { return app->State().Table(); }
-  MenuList& Menus() { return app->State().Menus(); }
-  Settings& Options() { return app->State().Options(); }
-  RuntimeFlags& Flags() { return app->State().Flags(); }
-  // One tick of the trigger monitor, as its timer delivers it.
-  void Tick() { OptionsWindow().events.FormTimer(kTriggerTimerId); }
+  ItemTable& Table() { return m_state->Table(); }
+  MenuList& Menus() { return m_state->Menus(); }
+  Settings& Options() { return m_state->Options(); }
+  RuntimeFlags& Flags() { return m_state->Flags(); }
 
   fakes::FakeWindow& MenuWindow() { return *fake.windows.Find("TTarnwick"); }
-  fakes::FakeWindow& OptionsWindow() { return *fake.windows.Find("Tarnwick"); }
-  fakes::FakeWindow& ContextWindow() { return *fake.windows.Find("TAMenu"); }
   // Client point of the centre of a cell of the menu on screen.
   Point CentreOf(Cell cell) const {
     const Rect r = menu->Grid().CellRect(cell);
@@ -52,15 +45,77 @@ class MenuWindowFixture : public ::testing::Test {
   }
   // Item description at a cell of the current menu, or "" for a free cell.
   std::string At(int column, int row) const {
-    const ItemTable& table = app->State().Table();
+    const ItemTable& table = m_state->Table();
     const int i = table.FindItemAt(column, row, menu->CurrentMenuId());
     return i < 0 ? "" : table.At(static_cast<size_t>(i)).Description;
   }
   void PopUp() { menu->ShowMenuAt(1279, 799, 0); }
 
   fakes::FakePlatform fake;
-  std::unique_ptr<Application> app;
   TTarnwick* menu = nullptr;
+  Session* m_state = nullptr;  // of the last start
+};
+
+// The application started over the fakes from a configuration file, as the program starts,
+// without running the message loop: for what passes between the windows.
+class MenuWindowFixture : public MenuWindowDriver {
+ protected:
+  void Start(const std::string& configuration) {
+    fake.files.files[fake.ConfigPath()] = configuration;
+    app = std::make_unique<Application>(fake.platform);
+    app->Start();
+    menu = &app->MenuWindow();
+    m_state = &app->State();
+  }
+
+  // One tick of the trigger monitor, as its timer delivers it.
+  void Tick() { OptionsWindow().events.FormTimer(kTriggerTimerId); }
+
+  fakes::FakeWindow& OptionsWindow() { return *fake.windows.Find("Tarnwick"); }
+  fakes::FakeWindow& ContextWindow() { return *fake.windows.Find("TAMenu"); }
+
+  std::unique_ptr<Application> app;
+};
+
+// The menu window alone on a session over the fakes, started as the application starts it;
+// the application and the context menu are fakes that record what it asks of them.
+class LoneMenuWindowFixture : public MenuWindowDriver {
+ protected:
+  ~LoneMenuWindowFixture() override { Stop(); }
+
+  void Start(const std::string& configuration) {
+    Stop();
+    fake.files.files[fake.ConfigPath()] = configuration;
+    m_session = std::make_unique<Session>(fake.platform, m_hotkeys);
+    m_window = std::make_unique<TTarnwick>(fake.platform, *m_session, application);
+    m_window->FormCreate();
+    // Item hotkeys arrive at the menu window, so the items load once it exists.
+    m_hotkeys.SetWindow(&m_window->FormWindow());
+    m_session->SetAddedItemObserver(m_window.get());
+    m_session->Load();
+    m_window->ShowResting();
+    m_window->AttachContextMenu(contextMenu);
+    menu = m_window.get();
+    m_state = m_session.get();
+  }
+  Session& State() { return *m_session; }
+
+  FakeApplication application;
+  FakeContextMenu contextMenu;
+
+ private:
+  void Stop() {
+    m_hotkeys.SetWindow(nullptr);
+    if (m_session) m_session->SetAddedItemObserver(nullptr);
+    m_window.reset();
+    m_session.reset();
+    menu = nullptr;
+    m_state = nullptr;
+  }
+
+  WindowHotkeys m_hotkeys{fake.hotkeys};
+  std::unique_ptr<Session> m_session;
+  std::unique_ptr<TTarnwick> m_window;
 };
 
 // A current-layout file: one menu of the given size and these item sections.

@@ -30,8 +30,8 @@ class FakeMenuWindow final : public MenuWindowControl, public AddedItemObserver 
   bool MenuShowing() const override { return false; }
   int ActiveTrigger() const override { return -1; }
   Point Anchor() const override { return {}; }
-  Rect Bounds() const override { return {}; }
-  Rect MonitorArea() const override { return {}; }
+  Rect Bounds() const override { return bounds; }
+  Rect MonitorArea() const override { return monitor; }
   int CurrentMenuId() const override { return currentMenuId; }
   Cell HotCell() const override { return hotCell; }
   void MenuRemoved(int removedId, int firstId) override {
@@ -57,6 +57,8 @@ class FakeMenuWindow final : public MenuWindowControl, public AddedItemObserver 
   fakes::FakeShortcuts shortcuts;
   int currentMenuId = 0;
   Cell hotCell;
+  Rect bounds;   // of the menu on the screen
+  Rect monitor;  // the screen area it was placed in
   int hides = 0;
   int refreshes = 0;
   int applied = 0;

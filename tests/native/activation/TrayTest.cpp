@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fakes/ActivationFixture.h"
 #include "fakes/MenuWindowFixture.h"
 
 namespace tarnwick {
@@ -7,11 +8,11 @@ namespace {
 
 using testing_support::Configuration;
 
-class TrayTest : public testing_support::MenuWindowFixture {
+class TrayTest : public testing_support::ActivationFixture {
  protected:
-  void Disable() { app->DisableActivation(); }
-  void TrayClick(MouseButton button) { OptionsWindow().events.FormTrayClick(button); }
-  void RetryTimer() { OptionsWindow().events.FormTimer(kTrayRetryTimerId); }
+  void Disable() { Activator().Disable(); }
+  void TrayClick(MouseButton button) { TrayWindow().events.FormTrayClick(button); }
+  void RetryTimer() { TrayWindow().events.FormTimer(kTrayRetryTimerId); }
 };
 
 TEST_F(TrayTest, WithTrayMenuOnTheLeftButtonPopsUpTheTrayMenuAtOnce) {
@@ -64,12 +65,12 @@ TEST_F(TrayTest, ARefusedIconLeavesActivationOn) {
   fake.tray.refuse = true;
   Disable();
   EXPECT_TRUE(Flags().PopupsDisabled) << "the task bar may come within the minute";
-  EXPECT_EQ(OptionsWindow().timers.at(kTrayRetryTimerId), kTrayRetryIntervalMs);
+  EXPECT_EQ(TrayWindow().timers.at(kTrayRetryTimerId), kTrayRetryIntervalMs);
   for (int retry = 1; retry < kTrayRetries; ++retry) RetryTimer();
   EXPECT_TRUE(Flags().PopupsDisabled);
   RetryTimer();
   EXPECT_FALSE(Flags().PopupsDisabled);
-  EXPECT_FALSE(OptionsWindow().timers.contains(kTrayRetryTimerId));
+  EXPECT_FALSE(TrayWindow().timers.contains(kTrayRetryTimerId));
   EXPECT_EQ(fake.tray.adds, 1 + kTrayRetries);
   EXPECT_TRUE(menu->IsMenuVisible()) << "the locked menu comes back with activation";
 }
@@ -85,16 +86,16 @@ TEST_F(TrayTest, AnIconRefusedBeforeTheTaskBarIsUpComesWithARetryOrTheTaskBar) {
     EXPECT_FALSE(fake.tray.shown);
     fake.tray.refuse = false;
     if (byTaskbarMessage) {
-      OptionsWindow().events.FormTaskbarCreated();
+      TrayWindow().events.FormTaskbarCreated();
     } else {
       RetryTimer();
     }
     EXPECT_TRUE(fake.tray.shown);
-    EXPECT_FALSE(OptionsWindow().timers.contains(kTrayRetryTimerId));
+    EXPECT_FALSE(TrayWindow().timers.contains(kTrayRetryTimerId));
     for (int retry = 0; retry < kTrayRetries; ++retry) RetryTimer();  // late ticks change nothing
     EXPECT_TRUE(Flags().PopupsDisabled);
     EXPECT_TRUE(fake.tray.shown);
-    app->EnableActivation();
+    Activator().Enable();
   }
 }
 
@@ -102,8 +103,8 @@ TEST_F(TrayTest, EnablingWhileTheIconIsRefusedEndsTheRetries) {
   Start(Configuration(1, 1, "", ""));
   fake.tray.refuse = true;
   Disable();
-  app->EnableActivation();
-  EXPECT_FALSE(OptionsWindow().timers.contains(kTrayRetryTimerId));
+  Activator().Enable();
+  EXPECT_FALSE(TrayWindow().timers.contains(kTrayRetryTimerId));
   fake.tray.refuse = false;
   RetryTimer();
   EXPECT_FALSE(fake.tray.shown);
@@ -119,11 +120,14 @@ TEST_F(TrayTest, TrayClicksPopUpWhateverTheTriggerGuardsSay) {
   EXPECT_TRUE(menu->MenuShowing());
 }
 
-TEST_F(TrayTest, TheIconComesBackWithTheTaskBarAndGoesAtExit) {
+// The options window hosts the icon: the task bar's return and the close reach activation.
+class TrayWiringTest : public testing_support::MenuWindowFixture {};
+
+TEST_F(TrayWiringTest, TheIconComesBackWithTheTaskBarAndGoesAtExit) {
   Start(Configuration(1, 1, "Autosave=0\n", ""));
   OptionsWindow().events.FormTaskbarCreated();
   EXPECT_EQ(fake.tray.adds, 0);
-  Disable();
+  app->DisableActivation();
   OptionsWindow().events.FormTaskbarCreated();
   EXPECT_EQ(fake.tray.adds, 2);
   OptionsWindow().events.FormClose();

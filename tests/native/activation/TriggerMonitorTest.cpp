@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fakes/ActivationFixture.h"
 #include "fakes/MenuWindowFixture.h"
 
 namespace tarnwick {
@@ -14,22 +15,6 @@ using testing_support::Configuration;
 constexpr Size kScreen{1280, 800};
 constexpr Rect kMenuAtBottomRight{1078, 738, 1280, 800};
 
-struct TickCase {
-  const char* name;
-  Point cursor;
-  std::array<bool, kTriggerCount> enabled;
-  bool excludeCorners;
-  // State of the menu: -2 resting/hidden, else the trigger that opened the visible menu.
-  int openedBy;
-  bool locked;
-  bool contextOpen;
-  bool popupsDisabled;
-  TickActions expected;
-  bool buttonHeld = false;
-  bool fullscreen = false;
-  bool fullscreenGuard = true;
-};
-
 constexpr std::array<bool, kTriggerCount> kDefaults{true,  false, false, false, false,
                                                     false, false, false, true,  false};
 constexpr std::array<bool, kTriggerCount> kEdges{false, false, false, false, true,
@@ -38,6 +23,24 @@ constexpr std::array<bool, kTriggerCount> kRightOnly{false, false, false, false,
                                                      false, false, false, false, false};
 constexpr std::array<bool, kTriggerCount> kAll{true, true, true, true,  true,
                                                true, true, true, false, false};
+
+// One tick, by what differs from the defaults: the default triggers, corners excluded, the menu
+// resting, and nothing to do.
+struct TickCase {
+  const char* name;
+  Point cursor;
+  std::array<bool, kTriggerCount> enabled = kDefaults;
+  bool excludeCorners = true;
+  // State of the menu: -2 resting/hidden, else the trigger that opened the visible menu.
+  int openedBy = -2;
+  bool locked = false;
+  bool contextOpen = false;
+  bool popupsDisabled = false;
+  TickActions expected = {};
+  bool buttonHeld = false;
+  bool fullscreen = false;
+  bool fullscreenGuard = true;
+};
 
 TickActions Decide(const TickCase& c) {
   fakes::FakeScreen guards;
@@ -63,213 +66,114 @@ TickActions Decide(const TickCase& c) {
 
 TEST(TriggerMonitor_DecideTick, Table) {
   const TickCase cases[] = {
-      {"bottom-right corner pops up",
-       {1279, 799},
-       kDefaults,
-       true,
-       -2,
-       false,
-       false,
-       false,
-       {false, false, false, 0}},
-      {"one pixel short pops nothing", {1278, 799}, kDefaults, true, -2, false, false, false, {}},
-      {"corners first", {0, 0}, kAll, true, -2, false, false, false, {false, false, false, 3}},
-      {"excluded corner fires no edge", {1279, 0}, kRightOnly, true, -2, false, false, false, {}},
-      {"right edge below the corner",
-       {1279, 1},
-       kRightOnly,
-       true,
-       -2,
-       false,
-       false,
-       false,
-       {false, false, false, 4}},
-      {"corners not excluded: Right before Bottom",
-       {1279, 799},
-       kEdges,
-       false,
-       -2,
-       false,
-       false,
-       false,
-       {false, false, false, 4}},
-      {"corners not excluded: Left before Top",
-       {0, 0},
-       kEdges,
-       false,
-       -2,
-       false,
-       false,
-       false,
-       {false, false, false, 5}},
-      {"top edge on a monitor right of the primary",
-       {1500, 0},
-       kEdges,
-       true,
-       -2,
-       false,
-       false,
-       false,
-       {false, false, false, 7}},
-      {"beyond the primary, off its edges", {1500, 300}, kEdges, true, -2, false, false, false, {}},
-      {"disabled activation pops nothing",
-       {1279, 799},
-       kDefaults,
-       true,
-       -2,
-       false,
-       false,
-       true,
-       {}},
-      {"inside the menu: nothing", {1100, 750}, kDefaults, true, 0, false, false, false, {}},
-      {"leaving a corner menu hides it",
-       {1000, 750},
-       kDefaults,
-       true,
-       0,
-       false,
-       false,
-       false,
-       {false, true, false, -1}},
-      {"an edge holds its menu", {1279, 300}, kEdges, true, 4, false, false, false, {}},
-      {"an edge menu hides off the edge",
-       {1278, 300},
-       kEdges,
-       true,
-       4,
-       false,
-       false,
-       false,
-       {false, true, false, -1}},
-      {"an excluded corner does not hold",
-       {1279, 0},
-       kEdges,
-       true,
-       4,
-       false,
-       false,
-       false,
-       {false, true, false, -1}},
-      {"a corner held when not excluded", {1279, 0}, kEdges, false, 4, false, false, false, {}},
-      {"hidden and re-armed in one tick",
-       {0, 799},
-       kAll,
-       true,
-       0,
-       false,
-       false,
-       false,
-       {false, true, false, 2}},
-      {"still disabled after hiding",
-       {0, 799},
-       kAll,
-       true,
-       0,
-       false,
-       false,
-       true,
-       {false, true, false, -1}},
-      {"locked: raised, never hidden",
-       {500, 300},
-       kDefaults,
-       true,
-       0,
-       true,
-       false,
-       false,
-       {true, false, false, -1}},
-      {"locked with the context menu open: not raised",
-       {950, 650},
-       kDefaults,
-       true,
-       0,
-       true,
-       true,
-       false,
-       {}},
-      {"on the context menu: both stay", {950, 650}, kDefaults, true, 0, false, true, false, {}},
-      {"off both: both hide",
-       {500, 300},
-       kDefaults,
-       true,
-       0,
-       false,
-       true,
-       false,
-       {false, true, true, -1}},
-      {"locked, off the context menu: it hides",
-       {500, 300},
-       kDefaults,
-       true,
-       0,
-       true,
-       true,
-       false,
-       {false, false, true, -1}},
-      {"a held button keeps the corner shut",
-       {1279, 799},
-       kDefaults,
-       true,
-       -2,
-       false,
-       false,
-       false,
-       {},
-       true},
-      {"a held button does not keep a menu open",
-       {1000, 750},
-       kDefaults,
-       true,
-       0,
-       false,
-       false,
-       false,
-       {false, true, false, -1},
-       true},
-      {"a held button: hidden, not re-armed",
-       {0, 799},
-       kAll,
-       true,
-       0,
-       false,
-       false,
-       false,
-       {false, true, false, -1},
-       true},
-      {"a fullscreen program keeps the corner shut",
-       {1279, 799},
-       kDefaults,
-       true,
-       -2,
-       false,
-       false,
-       false,
-       {},
-       false,
-       true},
-      {"guard off: the corner pops over a fullscreen program",
-       {1279, 799},
-       kDefaults,
-       true,
-       -2,
-       false,
-       false,
-       false,
-       {false, false, false, 0},
-       false,
-       true,
-       false},
-      {"a fullscreen program does not hold a menu open",
-       {1000, 750},
-       kDefaults,
-       true,
-       0,
-       false,
-       false,
-       false,
-       {false, true, false, -1},
-       false,
-       true},
+      {.name = "bottom-right corner pops up",
+       .cursor = {1279, 799},
+       .expected = {.showTrigger = 0}},
+      {.name = "one pixel short pops nothing", .cursor = {1278, 799}},
+      {.name = "corners first", .cursor = {0, 0}, .enabled = kAll, .expected = {.showTrigger = 3}},
+      {.name = "excluded corner fires no edge", .cursor = {1279, 0}, .enabled = kRightOnly},
+      {.name = "right edge below the corner",
+       .cursor = {1279, 1},
+       .enabled = kRightOnly,
+       .expected = {.showTrigger = 4}},
+      {.name = "corners not excluded: Right before Bottom",
+       .cursor = {1279, 799},
+       .enabled = kEdges,
+       .excludeCorners = false,
+       .expected = {.showTrigger = 4}},
+      {.name = "corners not excluded: Left before Top",
+       .cursor = {0, 0},
+       .enabled = kEdges,
+       .excludeCorners = false,
+       .expected = {.showTrigger = 5}},
+      {.name = "top edge on a monitor right of the primary",
+       .cursor = {1500, 0},
+       .enabled = kEdges,
+       .expected = {.showTrigger = 7}},
+      {.name = "beyond the primary, off its edges", .cursor = {1500, 300}, .enabled = kEdges},
+      {.name = "disabled activation pops nothing", .cursor = {1279, 799}, .popupsDisabled = true},
+      {.name = "inside the menu: nothing", .cursor = {1100, 750}, .openedBy = 0},
+      {.name = "leaving a corner menu hides it",
+       .cursor = {1000, 750},
+       .openedBy = 0,
+       .expected = {.hideMenu = true}},
+      {.name = "an edge holds its menu", .cursor = {1279, 300}, .enabled = kEdges, .openedBy = 4},
+      {.name = "an edge menu hides off the edge",
+       .cursor = {1278, 300},
+       .enabled = kEdges,
+       .openedBy = 4,
+       .expected = {.hideMenu = true}},
+      {.name = "an excluded corner does not hold",
+       .cursor = {1279, 0},
+       .enabled = kEdges,
+       .openedBy = 4,
+       .expected = {.hideMenu = true}},
+      {.name = "a corner held when not excluded",
+       .cursor = {1279, 0},
+       .enabled = kEdges,
+       .excludeCorners = false,
+       .openedBy = 4},
+      {.name = "hidden and re-armed in one tick",
+       .cursor = {0, 799},
+       .enabled = kAll,
+       .openedBy = 0,
+       .expected = {.hideMenu = true, .showTrigger = 2}},
+      {.name = "still disabled after hiding",
+       .cursor = {0, 799},
+       .enabled = kAll,
+       .openedBy = 0,
+       .popupsDisabled = true,
+       .expected = {.hideMenu = true}},
+      {.name = "locked: raised, never hidden",
+       .cursor = {500, 300},
+       .openedBy = 0,
+       .locked = true,
+       .expected = {.raiseMenu = true}},
+      {.name = "locked with the context menu open: not raised",
+       .cursor = {950, 650},
+       .openedBy = 0,
+       .locked = true,
+       .contextOpen = true},
+      {.name = "on the context menu: both stay",
+       .cursor = {950, 650},
+       .openedBy = 0,
+       .contextOpen = true},
+      {.name = "off both: both hide",
+       .cursor = {500, 300},
+       .openedBy = 0,
+       .contextOpen = true,
+       .expected = {.hideMenu = true, .hideContextMenu = true}},
+      {.name = "locked, off the context menu: it hides",
+       .cursor = {500, 300},
+       .openedBy = 0,
+       .locked = true,
+       .contextOpen = true,
+       .expected = {.hideContextMenu = true}},
+      {.name = "a held button keeps the corner shut", .cursor = {1279, 799}, .buttonHeld = true},
+      {.name = "a held button does not keep a menu open",
+       .cursor = {1000, 750},
+       .openedBy = 0,
+       .expected = {.hideMenu = true},
+       .buttonHeld = true},
+      {.name = "a held button: hidden, not re-armed",
+       .cursor = {0, 799},
+       .enabled = kAll,
+       .openedBy = 0,
+       .expected = {.hideMenu = true},
+       .buttonHeld = true},
+      {.name = "a fullscreen program keeps the corner shut",
+       .cursor = {1279, 799},
+       .fullscreen = true},
+      {.name = "guard off: the corner pops over a fullscreen program",
+       .cursor = {1279, 799},
+       .expected = {.showTrigger = 0},
+       .fullscreen = true,
+       .fullscreenGuard = false},
+      {.name = "a fullscreen program does not hold a menu open",
+       .cursor = {1000, 750},
+       .openedBy = 0,
+       .expected = {.hideMenu = true},
+       .fullscreen = true},
   };
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,7 +202,7 @@ struct MonitorCase {
   std::array<bool, kTriggerCount> enabled;
   bool excludeCorners;
   int openedBy;  // -2: no menu; else the trigger of a visible menu away from the cursor
-  TickActions expected;
+  TickActions expected = {};
 };
 
 TEST(TriggerMonitor_DecideTick, EveryMonitorsOuterCornersAndEdges) {
@@ -504,7 +408,7 @@ TEST(TriggerMonitor_DecideTick, EveryMonitorsOuterCornersAndEdges) {
   }
 }
 
-class TriggerMonitorTest : public testing_support::MenuWindowFixture {};
+class TriggerMonitorTest : public testing_support::ActivationFixture {};
 
 TEST_F(TriggerMonitorTest, TicksPopUpAndHideTheMenu) {
   Start(Configuration(1, 1, "", ""));
@@ -534,14 +438,6 @@ TEST_F(TriggerMonitorTest, DwellHitsAddUpAcrossVisits) {
     fake.screen.cursor = {600, 400};
     if (visit == 0) Tick();
   }
-}
-
-TEST_F(TriggerMonitorTest, TheTimerRunsFromStartEveryHundredMilliseconds) {
-  Start(Configuration(1, 1, "", ""));
-  EXPECT_EQ(OptionsWindow().timers.at(kTriggerTimerId), 100);
-  fake.screen.cursor = {1279, 799};
-  OptionsWindow().events.FormTimer(kTriggerTimerId);
-  EXPECT_TRUE(menu->MenuShowing());
 }
 
 TEST_F(TriggerMonitorTest, AHeldButtonDelaysTheCornerUntilTheNextTickAfterItsRelease) {
@@ -602,12 +498,22 @@ TEST_F(TriggerMonitorTest, TheMonitorsAreReadAgainWhenTheDisplayLayoutChanges) {
 
 TEST_F(TriggerMonitorTest, TheContextMenuHidesWhenTheCursorLeavesIt) {
   Start(Configuration(1, 1, "", ""));
-  ContextWindow().visible = true;
-  ContextWindow().bounds = {100, 100, 200, 200};
+  contextMenu.visible = true;
+  contextMenu.bounds = {100, 100, 200, 200};
   fake.screen.cursor = {600, 400};
   Tick();
-  EXPECT_FALSE(ContextWindow().visible);
-  EXPECT_EQ(ContextWindow().bounds, (Rect{1279, 799, 1280, 800}));
+  EXPECT_FALSE(contextMenu.visible);
+}
+
+// The application starts the monitor on the options window, which hands its ticks on.
+class TriggerMonitorWiringTest : public testing_support::MenuWindowFixture {};
+
+TEST_F(TriggerMonitorWiringTest, TheTimerRunsFromStartEveryHundredMilliseconds) {
+  Start(Configuration(1, 1, "", ""));
+  EXPECT_EQ(OptionsWindow().timers.at(kTriggerTimerId), 100);
+  fake.screen.cursor = {1279, 799};
+  OptionsWindow().events.FormTimer(kTriggerTimerId);
+  EXPECT_TRUE(menu->MenuShowing());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activation/TriggerMonitor.h"
+#include "fakes/ActivationFixture.h"
 #include "fakes/MenuWindowFixture.h"
 
 namespace tarnwick {
@@ -150,7 +151,7 @@ TEST(TriggerMonitor_Rest, TheClickTargetIsAskedOnlyWhenATriggerWouldPopUp) {
   EXPECT_EQ(guards.clickTargetQueries, 1);
 }
 
-class TriggerRestTest : public testing_support::MenuWindowFixture {};
+class TriggerRestTest : public testing_support::ActivationFixture {};
 
 TEST_F(TriggerRestTest, ARestTimeOfTheFileShowsTheMenuWithoutTheSensitiveCount) {
   Start(Configuration(1, 1, "Sensitive=0\n", "") + "[Popup Dwell]\nBottom Right=900\n");

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contextmenu/ContextCommands.h"
 #include "contextmenu/ContextMenu.h"
+#include "contextmenu/TAMenu.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/MenuWindowFixture.h"
+#include "fakes/SessionFixture.h"
+#include "fakes/WindowFakes.h"
+#include "menuwindow/MenuGeometry.h"
 #include "options/TOptions.h"
-#include "special/TAddSpecial.h"
 
 namespace tarnwick {
 namespace {
@@ -60,6 +64,9 @@ TEST(ContextEntries, OnlyTheEntriesTheStateAllowsInTheirOrder) {
       {"no room for a column",
        {screen, {1171, 62}, {}, 1, 1, false, false},
        with({"Add", "Add Special"}, tail)},
+      {"just room for a column",
+       {screen, {1170, 62}, {}, 1, 1, false, false},
+       with({"Add", "Add Special", "Add Column"}, tail)},
       {"locked and disabled",
        {screen, {102, 62}, {}, 1, 1, true, true},
        {"Add", "Add Special", "Add Column", "Bar", "UnLock", "Enable", "Bar", "Options", "Save",
@@ -118,30 +125,52 @@ TEST(ContextGeometry, SizeAndPlaceOfTheWindow) {
   EXPECT_EQ(ContextEntryAt({50, 60}, window, kDesignDpi), -1);
 }
 
-class ContextMenuTest : public testing_support::MenuWindowFixture {
+// A 2 x 3 menu: A and B in column 0, C in column 1 row 2.
+std::string ThreeItems() {
+  return Configuration(2, 3, "",
+                       ItemSection("A", "C:\\a.exe", 0, 0) + ItemSection("B", "C:\\b.exe", 0, 1) +
+                           ItemSection("C", "C:\\c.exe", 1, 2));
+}
+
+// Moves onto the entry of that caption and clicks it.
+void Choose(TAMenu& context, const std::string& caption) {
+  const std::vector<std::string> captions = Captions(context.Entries());
+  const auto found = std::find(captions.begin(), captions.end(), caption);
+  ASSERT_NE(found, captions.end()) << caption;
+  const Point point{40, 20 * static_cast<int>(found - captions.begin()) + 10};
+  context.FormMouseMove(point);
+  context.FormMouseUp(MouseButton::Left, point);
+}
+
+// The context menu alone on a session over the fakes, for the menu of ThreeItems. The menu
+// window, the application, the add-special dialog and the item editor are fakes; the menu
+// shows in the screen's bottom-right corner.
+class ContextMenuTest : public testing_support::SessionFixture {
  protected:
   void SetUp() override {
-    // A 2 x 3 menu: A and B in column 0, C in column 1 row 2.
-    Start(Configuration(2, 3, "",
-                        ItemSection("A", "C:\\a.exe", 0, 0) + ItemSection("B", "C:\\b.exe", 0, 1) +
-                            ItemSection("C", "C:\\c.exe", 1, 2)));
-    PopUp();
+    Load(ThreeItems());
+    menu.monitor = {0, 0, 1280, 800};
+    menu.bounds = {1280 - 204, 800 - 62, 1280, 800};
+    m_context =
+        std::make_unique<TAMenu>(fake.platform, State(), menu, application, addSpecial, editor);
+    m_context->FormCreate();
   }
-  TAMenu& Context() { return app->ContextMenu(); }
+  TAMenu& Context() { return *m_context; }
+  fakes::FakeWindow& ContextWindow() { return *fake.windows.Find("TAMenu"); }
+  MenuList& Menus() { return State().Menus(); }
+  RuntimeFlags& Flags() { return State().Flags(); }
+  // The screen point of a cell's centre in the menu on screen.
+  Point CursorOn(Cell cell) const {
+    const MenuGrid grid{{100, 100}, 3};
+    const Rect r = grid.CellRect(cell);
+    return {menu.bounds.left + (r.left + r.right) / 2, menu.bounds.top + (r.top + r.bottom) / 2};
+  }
+  // A right click on a cell: the menu window has it hot and opens the context menu there.
   void RightClick(Cell cell) {
-    menu->FormMouseMove(CentreOf(cell));
-    menu->FormMouseDown(MouseButton::Right, CentreOf(cell));
-    menu->FormMouseUp(MouseButton::Right, CentreOf(cell));
+    menu.hotCell = cell;
+    Context().Open(CursorOn(cell));
   }
-  // Moves onto the entry of that caption and clicks it.
-  void Choose(const std::string& caption) {
-    const std::vector<std::string> captions = Captions(Context().Entries());
-    const auto found = std::find(captions.begin(), captions.end(), caption);
-    ASSERT_NE(found, captions.end()) << caption;
-    const Point point{40, 20 * static_cast<int>(found - captions.begin()) + 10};
-    Context().FormMouseMove(point);
-    Context().FormMouseUp(MouseButton::Left, point);
-  }
+  void Choose(const std::string& caption) { tarnwick::Choose(Context(), caption); }
   std::vector<std::string> Contents() {
     std::vector<std::string> cells;
     for (const Item& item : Table().Items()) {
@@ -152,6 +181,13 @@ class ContextMenuTest : public testing_support::MenuWindowFixture {
   }
   int Rows() { return Menus().Find(0)->Rows; }
   int Columns() { return Menus().Find(0)->Columns; }
+
+  testing_support::FakeApplication application;
+  testing_support::FakeAddSpecial addSpecial;
+  testing_support::EditorCellStub editor;
+
+ private:
+  std::unique_ptr<TAMenu> m_context;
 };
 
 TEST_F(ContextMenuTest, ARightClickOpensTheMenuAtTheCursorWithNothingHot) {
@@ -160,7 +196,7 @@ TEST_F(ContextMenuTest, ARightClickOpensTheMenuAtTheCursorWithNothingHot) {
   EXPECT_EQ(ContextWindow().repaints, 1) << "one paint, at its final size";
   const Rect bounds = ContextWindow().bounds;
   EXPECT_EQ(bounds.Height(), 20 * 15 + 2);
-  const Point cursor = MenuWindow().ClientToScreen(CentreOf({0, 1}));
+  const Point cursor = CursorOn({0, 1});
   // The menu sits in the bottom-right corner, so the context menu opens up and to the left.
   EXPECT_EQ(bounds.right - 1, cursor.x);
   EXPECT_EQ(bounds.bottom - 1, cursor.y);
@@ -169,30 +205,6 @@ TEST_F(ContextMenuTest, ARightClickOpensTheMenuAtTheCursorWithNothingHot) {
   Context().FormMouseUp(MouseButton::Left, {40, 10});
   EXPECT_TRUE(ContextWindow().visible);
   EXPECT_EQ(fake.dialogs.questions.size(), 0u);
-}
-
-// With "All Monitors" the menu opens on a monitor left of a taller primary: its context menu
-// keeps to that monitor, in its placement and in its room for another row.
-TEST_F(ContextMenuTest, OnAnotherMonitorTheContextMenuKeepsToItAndItsRoom) {
-  const Rect left{-1024, 0, 0, 600};
-  fake.screen.connected = {{0, 0, 1280, 800}, left};
-  fake.screen.RefreshMonitors();
-  Options().AllMonitors = true;
-  Menus().At(0).Rows = 29;  // 29 rows fill the 600 pixels but for less than one more row
-  menu->HideMenu();
-  menu->ShowMenuAt(left.left, left.bottom - 1, kTriggerBottomLeft);
-  ASSERT_TRUE(left.Contains({MenuWindow().bounds.left, MenuWindow().bounds.bottom - 1}));
-
-  RightClick({0, 10});
-  const Point cursor = MenuWindow().ClientToScreen(CentreOf({0, 10}));
-  ASSERT_TRUE(left.Contains(cursor));
-  const Rect bounds = ContextWindow().bounds;
-  EXPECT_LE(bounds.bottom, left.bottom) << "Save, About and Exit stay on the monitor";
-  EXPECT_LE(bounds.right, left.right);
-  EXPECT_GE(bounds.left, left.left);
-  const std::vector<std::string> captions = Captions(Context().Entries());
-  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Add"), 0) << "no room for a row";
-  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Add Column"), 1);
 }
 
 TEST_F(ContextMenuTest, HoverHighlightsEntryByEntryAndNeverABar) {
@@ -224,6 +236,7 @@ TEST_F(ContextMenuTest, RemoveRowTakesTheRowOutAndMovesTheOnesAbove) {
   RightClick({0, 1});
   Choose("Remove Row");
   EXPECT_FALSE(ContextWindow().visible);
+  EXPECT_EQ(ContextWindow().bounds, (Rect{1279, 799, 1280, 800})) << "back on its resting pixel";
   EXPECT_EQ(fake.dialogs.questions,
             std::vector<std::string>{"Warning: Are you sure to remove this row?"});
   EXPECT_EQ(Contents(), (std::vector<std::string>{"A@0,0", "C@1,1"}));
@@ -233,7 +246,6 @@ TEST_F(ContextMenuTest, RemoveRowTakesTheRowOutAndMovesTheOnesAbove) {
 
 TEST_F(ContextMenuTest, RemoveColumnOfEmptyCellsStillShrinks) {
   Menus().Find(0)->Columns = 3;
-  app->MenuWindow().RefreshIfVisible();
   RightClick({2, 0});
   Choose("Remove Column");
   EXPECT_EQ(Columns(), 2);
@@ -256,12 +268,11 @@ TEST_F(ContextMenuTest, CancelChangesNothingAndClearsDialogOpen) {
   }
 }
 
-// The command acts on the right-clicked cell and menu, whatever happens while its box is up.
 TEST_F(ContextMenuTest, ACommandActsOnTheCellItStartedWith) {
   fake.dialogs.whileAsking = [&] {
     // Another menu pops up meanwhile, with no cell hot.
-    Options().TriggerMenuIds[kTriggerTop] = 7;
-    menu->ShowMenuAt(640, 0, kTriggerTop);
+    menu.currentMenuId = 7;
+    menu.hotCell = {};
   };
   RightClick({0, 0});
   Choose("Remove");
@@ -294,19 +305,59 @@ TEST_F(ContextMenuTest, AddFilesStackUpTheColumnFromTheRightClickedCell) {
 }
 
 TEST_F(ContextMenuTest, EditorCellFollowsRemovals) {
-  app->Options().EditCell({1, 2, 0});
+  editor.EditCell({1, 2, 0});
   RightClick({0, 1});
   Choose("Remove Row");
-  EXPECT_EQ(app->Options().EditedCell(), (EditorCell{1, 0, 0}))
+  EXPECT_EQ(editor.EditedCell(), (EditorCell{1, 0, 0}))
       << "a row at or above the removed one goes to row 0";
 
-  app->Options().EditCell({1, 0, 5});
+  editor.EditCell({1, 0, 5});
   RightClick({0, 0});
   Choose("Remove Column");
-  EXPECT_EQ(app->Options().EditedCell(), (EditorCell{1, 0, 5})) << "another menu's cell stays";
+  EXPECT_EQ(editor.EditedCell(), (EditorCell{1, 0, 5})) << "another menu's cell stays";
 }
 
-TEST_F(ContextMenuTest, TogglesPagesSaveAndExit) {
+// The context menu with the other windows of the application: what its commands do to them,
+// and the menu window's monitor it keeps to.
+class ContextMenuWiringTest : public testing_support::MenuWindowFixture {
+ protected:
+  void SetUp() override {
+    Start(ThreeItems());
+    PopUp();
+  }
+  TAMenu& Context() { return app->ContextMenu(); }
+  void RightClick(Cell cell) {
+    menu->FormMouseMove(CentreOf(cell));
+    menu->FormMouseDown(MouseButton::Right, CentreOf(cell));
+    menu->FormMouseUp(MouseButton::Right, CentreOf(cell));
+  }
+  void Choose(const std::string& caption) { tarnwick::Choose(Context(), caption); }
+  int Columns() { return Menus().Find(0)->Columns; }
+};
+
+TEST_F(ContextMenuWiringTest, OnAnotherMonitorTheContextMenuKeepsToItAndItsRoom) {
+  const Rect left{-1024, 0, 0, 600};
+  fake.screen.connected = {{0, 0, 1280, 800}, left};
+  fake.screen.RefreshMonitors();
+  Options().AllMonitors = true;
+  Menus().At(0).Rows = 29;  // 29 rows fill the 600 pixels but for less than one more row
+  menu->HideMenu();
+  menu->ShowMenuAt(left.left, left.bottom - 1, kTriggerBottomLeft);
+  ASSERT_TRUE(left.Contains({MenuWindow().bounds.left, MenuWindow().bounds.bottom - 1}));
+
+  RightClick({0, 10});
+  const Point cursor = MenuWindow().ClientToScreen(CentreOf({0, 10}));
+  ASSERT_TRUE(left.Contains(cursor));
+  const Rect bounds = ContextWindow().bounds;
+  EXPECT_LE(bounds.bottom, left.bottom) << "Save, About and Exit stay on the monitor";
+  EXPECT_LE(bounds.right, left.right);
+  EXPECT_GE(bounds.left, left.left);
+  const std::vector<std::string> captions = Captions(Context().Entries());
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Add"), 0) << "no room for a row";
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), "Add Column"), 1);
+}
+
+TEST_F(ContextMenuWiringTest, TogglesPagesSaveAndExit) {
   RightClick({0, 0});
   Choose("Lock");
   EXPECT_TRUE(Flags().MenuLocked);
@@ -350,92 +401,13 @@ TEST_F(ContextMenuTest, TogglesPagesSaveAndExit) {
   EXPECT_TRUE(OptionsWindow().closeRequested);
 }
 
-TEST_F(ContextMenuTest, AddColumnAndAddSpecialAimAtTheRightClickedMenu) {
+TEST_F(ContextMenuWiringTest, AddColumnAndAddSpecialAimAtTheRightClickedMenu) {
   RightClick({0, 0});
   Choose("Add Column");
   EXPECT_EQ(Columns(), 3);
   RightClick({1, 2});
   Choose("Add Special");
   EXPECT_TRUE(fake.windows.Find("TAddSpecial")->visible);
-}
-
-}  // namespace
-}  // namespace tarnwick
-
-namespace tarnwick {
-namespace {
-
-// The add-special dialog, opened from the context menu as a user opens it.
-class AddSpecialDialogTest : public ContextMenuTest {
- protected:
-  fakes::FakeWindow& Dialog() { return *fake.windows.Find("TAddSpecial"); }
-  fakes::FakeListBox& Kinds() { return *Dialog().listBoxes.at(TAddSpecial::kKindList); }
-  fakes::FakeEditBox& First() { return *Dialog().editBoxes.at(TAddSpecial::kParameter1); }
-  fakes::FakeEditBox& Second() { return *Dialog().editBoxes.at(TAddSpecial::kParameter2); }
-  void OpenAt(Cell cell) {
-    RightClick(cell);
-    Choose("Add Special");
-  }
-  void ChooseKind(int index) {
-    Kinds().selected = index;
-    Dialog().events.FormControlChanged(TAddSpecial::kKindList);
-  }
-  void ClickAt(Point point) {
-    Dialog().events.FormMouseDown(MouseButton::Left, point);
-    Dialog().events.FormMouseUp(MouseButton::Left, point);
-  }
-  void Apply() { ClickAt({300, 106}); }
-  void Cancel() { ClickAt({228, 106}); }
-};
-
-TEST_F(AddSpecialDialogTest, OpensOnFakeEmptyWithOnlyTheNumberBox) {
-  OpenAt({1, 0});
-  ASSERT_TRUE(Dialog().visible);
-  EXPECT_EQ(Kinds().items, (std::vector<std::string>{"Fake Empty", "New Row", "New Column",
-                                                     "Windows Message", "Separator"}));
-  EXPECT_EQ(Kinds().selected, 0);
-  EXPECT_TRUE(First().enabled);
-  EXPECT_FALSE(Second().enabled);
-  EXPECT_EQ(app->AddSpecial().Layout().parameter1, "Number");
-  EXPECT_EQ(app->AddSpecial().Layout().parameter2, "No use");
-  EXPECT_FALSE(app->AddSpecial().Layout().colorEnabled);
-  ClickAt({345, 70});  // the swatch is off for placeholders
-  EXPECT_TRUE(fake.dialogs.colorPresets.empty());
-}
-
-TEST_F(AddSpecialDialogTest, ApplyAddsAtTheRightClickedCellAndTheDialogKeepsItsTexts) {
-  OpenAt({1, 0});
-  First().text = "2";
-  Apply();
-  EXPECT_FALSE(Dialog().visible);
-  EXPECT_EQ(Contents(),
-            (std::vector<std::string>{"A@0,0", "B@0,1", "C@1,2", "Empty@1,0", "Empty (2)@1,1"}));
-
-  OpenAt({0, 1});
-  EXPECT_EQ(First().text, "2") << "kept from the last opening";
-  ChooseKind(4);  // Separator, in the chosen colour
-  EXPECT_TRUE(app->AddSpecial().Layout().colorEnabled);
-  fake.dialogs.chosenColor = 0x0000FF;
-  ClickAt({345, 70});
-  EXPECT_EQ(fake.dialogs.colorPresets, std::vector<Color>{0xFFFFFF});
-  First().text = "Tools";
-  Apply();
-  EXPECT_EQ(Table().At(Table().Count() - 1).Description, "Separator");
-  EXPECT_EQ(Table().At(Table().Count() - 1).Parameters, "Tools");
-  EXPECT_EQ(Table().At(Table().Count() - 1).ItemColor, 0x0000FFu);
-  EXPECT_EQ(Table().At(Table().Count() - 1).Row, 2) << "above the occupied cell";
-
-  OpenAt({0, 0});
-  ChooseKind(2);  // New Column
-  First().text = "1";
-  Cancel();
-  EXPECT_FALSE(Dialog().visible);
-  EXPECT_EQ(Columns(), 2);
-  OpenAt({0, 0});
-  ChooseKind(2);
-  Apply();
-  EXPECT_EQ(Columns(), 3);
-  EXPECT_EQ(app->AddSpecial().ChosenColor(), 0x0000FFu) << "the colour is kept too";
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(SharedIcons, OneExtractionPerSource) {
   EXPECT_EQ(shared.AddAssociatedIcon("C:\\missing.exe"), 33);  // a failure is tried again
 }
 
-class DropTest : public testing_support::MenuWindowFixture {};
+class DropTest : public testing_support::LoneMenuWindowFixture {};
 
 TEST_F(DropTest, FilesFillTheDropCellsColumnUpwardInDropOrder) {
   Start(Configuration(2, 1, "", ItemSection("Occupant", "o.exe", 1, 1)));
@@ -150,7 +150,7 @@ TEST_F(DropTest, ADropBetweenCellsStartsAtTheBottomRightCell) {
   EXPECT_EQ(Table().Count(), 1u);
 }
 
-class HotkeyTest : public testing_support::MenuWindowFixture {};
+class HotkeyTest : public testing_support::LoneMenuWindowFixture {};
 
 TEST_F(HotkeyTest, AHotkeyLaunchesItsItemWithoutAMenu) {
   Start(Configuration(1, 1, "",

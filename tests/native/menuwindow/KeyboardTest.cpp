@@ -95,7 +95,7 @@ std::string ToolsMenu(const std::string& settings = "") {
          ItemSection("Beta", "beta.exe", 0, 0, "Type=1\n");
 }
 
-class MenuHotkeyTest : public testing_support::MenuWindowFixture {
+class MenuHotkeyTest : public testing_support::LoneMenuWindowFixture {
  protected:
   void PressMenuHotkey() { MenuWindow().events.FormHotkey(kMenuHotkeyIdBase); }
   std::vector<std::string> Launched() const {
@@ -193,7 +193,7 @@ TEST_F(MenuHotkeyTest, AccessibilityClientsReadEveryCellAndTheFocusedOne) {
 
 TEST_F(MenuHotkeyTest, ARemovedMenusHotkeyPopsNothing) {
   Start(ToolsMenu());
-  app->State().SetMenuHotkey(1, 0, 0);
+  State().SetMenuHotkey(1, 0, 0);
   PressMenuHotkey();
   EXPECT_FALSE(menu->IsMenuVisible());
 }

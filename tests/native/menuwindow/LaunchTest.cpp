@@ -39,7 +39,7 @@ TEST(ShowCommandOf, ModesZeroToTwoAndAnythingElseNormal) {
   EXPECT_EQ(ShowCommandOf(-1), 1);
 }
 
-class LaunchTest : public testing_support::MenuWindowFixture {
+class LaunchTest : public testing_support::LoneMenuWindowFixture {
  protected:
   void StartWith(const std::string& exec, const std::string& extra) {
     Start(Configuration(1, 1, "", ItemSection("Item", exec, 0, 0, extra)));
@@ -62,8 +62,8 @@ TEST_F(LaunchTest, SeparatorsAndPlaceholdersOpenNothing) {
     Start(Configuration(1, 1, "", ItemSection("S", exec, 0, 0, "Disable=1\n")));
     Launch();
     EXPECT_TRUE(fake.shell.opened.empty());
-    EXPECT_FALSE(Flags().PopupsDisabled);  // a separator never disables
   }
+  EXPECT_EQ(application.disables, 0);  // a separator never disables
 }
 
 TEST_F(LaunchTest, AnEmptyProgramOpensNothingButStillDisables) {
@@ -76,17 +76,15 @@ TEST_F(LaunchTest, AnEmptyProgramOpensNothingButStillDisables) {
   Table().AddItem(placeholder);
   menu->LaunchItem(1);
   EXPECT_TRUE(fake.shell.opened.empty());
-  EXPECT_TRUE(Flags().PopupsDisabled);
+  EXPECT_EQ(application.disables, 1);
 }
 
-TEST_F(LaunchTest, ExitAsksTheOptionsWindowToCloseAndDoesNothingElse) {
+TEST_F(LaunchTest, ExitAsksTheApplicationToEndAndDoesNothingElse) {
   StartWith("Exit", "Disable=1\n");
   PopUp();
   Launch();
-  EXPECT_TRUE(OptionsWindow().closeRequested);
-  EXPECT_FALSE(Flags().PopupsDisabled);
-  EXPECT_FALSE(fake.tray.shown);
-  EXPECT_EQ(fake.tray.adds, 0);
+  EXPECT_EQ(application.closes, 1);
+  EXPECT_EQ(application.disables, 0);
 }
 
 TEST_F(LaunchTest, WindowMessagesGoToTheNamedWindowOrThePreviousForeground) {
@@ -132,18 +130,30 @@ TEST_F(LaunchTest, AMessageRefusedForOurOwnWindowLeavesActivationOn) {
   PopUp();  // the foreground window of that moment is 0x500
   Launch();
   EXPECT_TRUE(fake.shell.sent.empty());
-  EXPECT_FALSE(Flags().PopupsDisabled);
+  EXPECT_EQ(application.disables, 0);
 }
 
-TEST_F(LaunchTest, DisableAfterRunHidesTheMenuAndShowsTheTrayIconOnce) {
+TEST_F(LaunchTest, DisableAfterRunAsksForActivationOff) {
   StartWith("a.exe", "Disable=1\n");
   PopUp();
   Launch();
   EXPECT_EQ(fake.shell.opened.size(), 1u);
+  EXPECT_FALSE(MenuWindow().visible);
+  EXPECT_EQ(application.disables, 1);
+}
+
+// Through activation: the menu hides and the tray icon shows, once.
+class LaunchWiringTest : public testing_support::MenuWindowFixture {};
+
+TEST_F(LaunchWiringTest, DisableAfterRunHidesTheMenuAndShowsTheTrayIconOnce) {
+  Start(Configuration(1, 1, "", ItemSection("Item", "a.exe", 0, 0, "Disable=1\n")));
+  PopUp();
+  menu->LaunchItem(0);
+  EXPECT_EQ(fake.shell.opened.size(), 1u);
   EXPECT_TRUE(Flags().PopupsDisabled);
   EXPECT_FALSE(MenuWindow().visible);
   EXPECT_TRUE(fake.tray.shown);
-  Launch();
+  menu->LaunchItem(0);
   EXPECT_EQ(fake.tray.adds, 1);
 }
 

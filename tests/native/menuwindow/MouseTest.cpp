@@ -8,7 +8,7 @@ namespace {
 using testing_support::Configuration;
 using testing_support::ItemSection;
 
-class MouseTest : public testing_support::MenuWindowFixture {};
+class MouseTest : public testing_support::LoneMenuWindowFixture {};
 
 TEST_F(MouseTest, AClickLaunchesTheItemAndHidesTheMenu) {
   Start(Configuration(1, 2, "",
@@ -28,8 +28,9 @@ TEST_F(MouseTest, ClicksOnEmptyCellsOtherButtonsAndWithHideOff) {
   Start(Configuration(1, 2, "Tarnwik=0\n", ItemSection("A", "a.exe", 0, 0)));
   PopUp();
   Click({0, 0}, MouseButton::Right);
-  EXPECT_TRUE(ContextWindow().visible) << "a right click opens the context menu";
-  app->ContextMenu().Hide();  // as the trigger monitor does once the cursor leaves it
+  EXPECT_EQ(contextMenu.opened, std::vector<Point>{MenuWindow().ClientToScreen(CentreOf({0, 0}))})
+      << "a right click opens the context menu at the cursor";
+  contextMenu.Hide();  // as the trigger monitor does once the cursor leaves it
   Click({0, 0}, MouseButton::Middle);
   EXPECT_TRUE(fake.shell.opened.empty());
   Click({0, 0});
@@ -118,7 +119,7 @@ struct DragCase {
   std::vector<std::string> column1;  // rows 0..5 afterwards
 };
 
-class MoveByDragTest : public testing_support::MenuWindowFixture,
+class MoveByDragTest : public testing_support::LoneMenuWindowFixture,
                        public testing::WithParamInterface<DragCase> {};
 
 TEST_P(MoveByDragTest, MovesShiftsAndSwaps) {

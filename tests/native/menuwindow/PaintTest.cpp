@@ -8,7 +8,7 @@ namespace {
 using testing_support::Configuration;
 using testing_support::ItemSection;
 
-class PaintTest : public testing_support::MenuWindowFixture {};
+class PaintTest : public testing_support::LoneMenuWindowFixture {};
 
 // Two columns of 100 pixels, two rows: 204 x 42.
 const std::string kMenu =
@@ -130,7 +130,7 @@ TEST_F(PaintTest, MovesAreIgnoredWhileRestingOrWhileTheContextMenuIsOpen) {
   menu->FormMouseMove({0, 0});
   EXPECT_EQ(menu->HotCell(), loaded);
   PopUp();
-  ContextWindow().visible = true;
+  contextMenu.visible = true;
   menu->FormMouseMove(CentreOf({0, 0}));
   EXPECT_EQ(menu->HotCell(), Cell{});
   EXPECT_TRUE(MenuWindow().drawn.empty());

@@ -8,7 +8,7 @@ namespace {
 using testing_support::Configuration;
 using testing_support::ItemSection;
 
-class PlacementTest : public testing_support::MenuWindowFixture {};
+class PlacementTest : public testing_support::LoneMenuWindowFixture {};
 
 TEST_F(PlacementTest, TheBottomRightCornerPutsTheMenusBottomRightPixelOnTheCursor) {
   Start(Configuration(1, 3, "", ItemSection("A", "a.exe", 0, 0)));

@@ -6,6 +6,7 @@
 
 #include "fakes/MenuLists.h"
 #include "fakes/SessionFixture.h"
+#include "fakes/WindowFakes.h"
 #include "model/MenuEdits.h"
 #include "options/DisplayOptions.h"
 #include "options/GeneralOptions.h"
@@ -16,14 +17,7 @@
 namespace tarnwick {
 namespace {
 
-// The item editor's cell, as the options window keeps it.
-class EditorCellStub final : public ItemEditorControl {
- public:
-  EditorCell EditedCell() const override { return cell; }
-  void EditCell(EditorCell moved) override { cell = moved; }
-  EditorCell cell;
-};
-
+using testing_support::EditorCellStub;
 using testing_support::SessionFixture;
 
 TEST_F(SessionFixture, EachGeneralRowEditsTheSettingOfItsCaption) {
