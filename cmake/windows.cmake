@@ -75,6 +75,10 @@ target_link_options(Tarnwick PRIVATE -municode ${TARNWICK_STATIC_RUNTIME})
 target_link_options(Tarnwick PRIVATE $<$<CONFIG:Release>:-s>)
 target_compile_options(Tarnwick PRIVATE ${TARNWICK_SIZE_OPTIONS})
 target_link_options(Tarnwick PRIVATE $<$<CONFIG:Release>:-Wl,--gc-sections>)
+# Sections start on page boundaries in the file as in memory, so that Wine maps them from the
+# file, shared, instead of reading the whole image into private memory (about 0.6 MB of an
+# idle program's). It costs some 20 KB of padding in the file.
+target_link_options(Tarnwick PRIVATE $<$<CONFIG:Release>:-Wl,--file-alignment,4096>)
 # No link time stamp, so that two builds of one commit give the same bytes; and a link map
 # (Tarnwick.map) that tells what takes the room.
 target_link_options(Tarnwick PRIVATE -Wl,--no-insert-timestamp

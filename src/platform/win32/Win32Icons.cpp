@@ -61,7 +61,9 @@ HICON BlankIcon() {
 bool AddBuiltInGlyphs(HIMAGELIST list, HINSTANCE module, int size) {
   if (std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size) == std::end(kGlyphSizes))
     return false;
-  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
+  // Not std::to_wstring: it formats through the C library's wide printf, some 25 KB of the
+  // executable for this one number.
+  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + Widen(std::to_string(size));
   // LR_CREATEDIBSECTION keeps the strip's own pixels instead of a copy converted to the
   // screen's format, so the mask colour compares exactly.
   UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(

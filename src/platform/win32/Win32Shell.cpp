@@ -54,9 +54,9 @@ void Win32Shell::Open(const std::string& file, const std::string& parameters,
   // Values up to 32 are errors. The user is not told (the item simply does nothing); the
   // debugger output shows why.
   if (result <= 32)
-    OutputDebugStringW(
-        (L"Tarnwick: ShellExecute failed (" + std::to_wstring(result) + L"): " + wideFile + L"\n")
-            .c_str());
+    OutputDebugStringW((L"Tarnwick: ShellExecute failed (" + Widen(std::to_string(result)) +
+                        L"): " + wideFile + L"\n")
+                           .c_str());
 }
 
 WindowId Win32Shell::ForegroundWindow() { return ToWindowId(GetForegroundWindow()); }
