@@ -53,6 +53,12 @@ if step "windows: configure" cmake --preset windows &&
    step "windows: build" cmake --build --preset windows --parallel "$jobs"; then
   ctest_step "windows: test (Wine)" build/windows/ctest.log \
     scripts/with-wine.sh ctest --preset windows
+  # The suites named Scaled...Test check sizes against the DPI they find; they run again on a
+  # screen at 150 % and at 200 %.
+  for dpi in 144 192; do
+    TARNWICK_WINE_DPI=$dpi ctest_step "windows: scaled tests at $dpi DPI (Wine)" \
+      "build/windows/ctest-$dpi.log" scripts/with-wine.sh ctest --preset windows -R '^Scaled'
+  done
   # What a Windows user downloads: the zip builds and holds what it should.
   step "package" scripts/package.sh --check
 fi

@@ -11,6 +11,9 @@
 #     COMMAND (ctest, for one) find them warm.
 # Everything is torn down afterwards, also when COMMAND fails or the script is interrupted.
 #
+# TARNWICK_WINE_DPI=144 (or any DPI) runs COMMAND with the screen scaled to that DPI
+# (HKCU\Control Panel\Desktop LogPixels in the private prefix); unset or 96 is unscaled.
+#
 # Settings of the template prefix:
 #   Managed=N          no window manager runs; without it every hide of an activated window
 #                      and the removal of the last tray icon stall for 2 s.
@@ -129,10 +132,25 @@ prepare_prefix() {
   export WINEPREFIX="$run/prefix"
 }
 
+# Wine reads the DPI when its server starts, so it is written before the server that COMMAND
+# uses is started.
+set_dpi() {
+  local dpi=$1
+  case "$dpi" in
+    '' | 96) return 0 ;;
+    *[!0-9]*) echo "with-wine: TARNWICK_WINE_DPI must be a number, not '$dpi'" >&2; return 2 ;;
+  esac
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -w >/dev/null 2>&1 || true
+}
+
 mkdir -p "$run/home"
 export HOME="$run/home"
 start_xvfb
 prepare_prefix
+set_dpi "${TARNWICK_WINE_DPI:-}"
 
 # Started here with their output away from COMMAND's pipes: a wineserver or explorer first
 # spawned under ctest would hold ctest's output pipe open and stall every test.

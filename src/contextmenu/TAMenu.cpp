@@ -57,7 +57,8 @@ void TAMenu::Open(Point screen) {
   // Measured in the font the entries are painted with, from the first opening on.
   int widest = 0;
   for (const ContextEntry& entry : m_entries) {
-    widest = std::max(widest, m_platform.measure.TextWidth(m_session.Texts().Font, entry.caption));
+    widest = std::max(
+        widest, m_platform.measure.TextWidth(m_session.Texts().Font, kDesignDpi, entry.caption));
   }
   m_hover.Reset();
   m_window->SetBounds(PlaceContextMenu(screen, area, widest, m_entries.size()));

@@ -40,13 +40,13 @@ std::vector<int> ComputeColumnWidths(const ItemTable& table, int menuId, int col
     if (item.MenuId != menuId || item.Column < 0 || item.Column >= columns) continue;
     int& width = widths[static_cast<size_t>(item.Column)];
     if (KindOf(item.ProgramFile) == ItemKind::Separator) {
-      const int caption = measure.TextWidth(font, item.Parameters);
+      const int caption = measure.TextWidth(font, kDesignDpi, item.Parameters);
       if (caption > width) {
         width = caption;
         continue;
       }
     }
-    width = std::max(width, measure.TextWidth(font, item.Description));
+    width = std::max(width, measure.TextWidth(font, kDesignDpi, item.Description));
   }
   for (int& width : widths) width += column.right;
   return widths;

@@ -41,6 +41,30 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Positions and sizes are designed for a screen of 96 dots per inch (design units) and drawn
+// at the DPI of the monitor a window is on.
+inline constexpr int kDesignDpi = 96;
+
+// Design units to the pixels of a screen of `dpi` dots per inch, rounded to the nearest pixel
+// (halves away from zero) as MulDiv rounds.
+struct Scale {
+  int dpi = kDesignDpi;
+
+  constexpr int operator()(int design) const {
+    const long long product = static_cast<long long>(design) * dpi;
+    return static_cast<int>(product >= 0 ? (product + kDesignDpi / 2) / kDesignDpi
+                                         : -((-product + kDesignDpi / 2) / kDesignDpi));
+  }
+  constexpr Point operator()(Point p) const { return {(*this)(p.x), (*this)(p.y)}; }
+  constexpr Size operator()(Size s) const { return {(*this)(s.width), (*this)(s.height)}; }
+  // Each edge is scaled, not the size, so that rectangles that touch in design units still
+  // touch on the screen.
+  constexpr Rect operator()(const Rect& r) const {
+    return {(*this)(r.left), (*this)(r.top), (*this)(r.right), (*this)(r.bottom)};
+  }
+  constexpr bool IsDesign() const { return dpi == kDesignDpi; }
+};
+
 // The display colours every window starts with until the settings say otherwise.
 inline constexpr Color kDefaultBackground = 0x000000;
 inline constexpr Color kDefaultText = 0xFFFFFF;

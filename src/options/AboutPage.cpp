@@ -56,21 +56,21 @@ void Outline(Canvas& canvas, const Rect& r, Color color) {
 
 }  // namespace
 
-std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::string& path,
+std::string FitPath(TextMeasure& measure, const FontSpec& font, int dpi, const std::string& path,
                     int width) {
-  if (measure.TextWidth(font, path) <= width) return path;
+  if (measure.TextWidth(font, dpi, path) <= width) return path;
   // Cut at the separators, keeping at least the file name.
   size_t cut = 0;
   for (;;) {
     const size_t next = path.find('\\', cut + 1);
     if (next == std::string::npos) return "..." + path.substr(path.find_last_of('\\') + 1);
     const std::string shorter = "..." + path.substr(next);
-    if (measure.TextWidth(font, shorter) <= width) return shorter;
+    if (measure.TextWidth(font, dpi, shorter) <= width) return shorter;
     cut = next;
   }
 }
 
-std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
+std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font, int dpi,
                                   const std::string& text, int width) {
   std::vector<std::string> lines;
   std::string line;
@@ -85,7 +85,7 @@ std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
     if (at == start) break;
     const std::string word = text.substr(start, at - start);
     const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && measure.TextWidth(font, longer) > width) {
+    if (!line.empty() && measure.TextWidth(font, dpi, longer) > width) {
       lines.push_back(line);
       line = word;
     } else {
@@ -104,7 +104,7 @@ LinkLabel::LinkLabel(const Skin& skin, Point origin, std::function<void()> actio
       m_rightAlignWidth(rightAlignWidth) {}
 
 Rect LinkLabel::Bounds() const {
-  const int width = m_skin.measure.TextWidth(m_skin.font, m_text);
+  const int width = m_skin.measure.TextWidth(m_skin.font, m_skin.dpi, m_text);
   const int left = m_rightAlignWidth > 0 ? m_origin.x + m_rightAlignWidth - width : m_origin.x;
   return {left, m_origin.y, left + width, m_origin.y + Label::kHeight};
 }
@@ -155,13 +155,14 @@ void AboutPage::Paint(Canvas& canvas) const {
   const int pathWidth = kLayout[Part::SettingsPath].Width();
   Label{At(Part::About4), m_about4, pathWidth}.Paint(canvas, panel);
   Label{At(Part::SettingsPath),
-        FitPath(m_skin.measure, m_skin.font, m_logic.SettingsPath(), pathWidth), pathWidth}
+        FitPath(m_skin.measure, m_skin.font, m_skin.dpi, m_logic.SettingsPath(), pathWidth),
+        pathWidth}
       .Paint(canvas, panel);
   Label{At(Part::About1), m_about1}.Paint(canvas, panel);
   Label{At(Part::About2), m_about2}.Paint(canvas, panel);
   const Rect notice = Place(Part::Notice);
   const std::vector<std::string> lines =
-      WrapText(m_skin.measure, m_skin.font, m_about3, notice.Width());
+      WrapText(m_skin.measure, m_skin.font, m_skin.dpi, m_about3, notice.Width());
   for (size_t i = 0; i < lines.size(); ++i) {
     const int top = notice.top + static_cast<int>(i) * Label::kHeight;
     if (top + Label::kHeight > notice.bottom) break;

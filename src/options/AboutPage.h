@@ -56,12 +56,13 @@ class AboutPage final : public OptionsPageView {
 };
 
 // Breaks text into lines at blanks so that each line is at most width pixels wide in the font
-// (a single word wider than that stands alone on its line).
-std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font,
+// at dpi (a single word wider than that stands alone on its line).
+std::vector<std::string> WrapText(TextMeasure& measure, const FontSpec& font, int dpi,
                                   const std::string& text, int width);
 
 // A path at most width pixels wide: its start is given up first ("...\\Tarnwick\\Tarnwick.ini"),
 // as the end names the file.
-std::string FitPath(TextMeasure& measure, const FontSpec& font, const std::string& path, int width);
+std::string FitPath(TextMeasure& measure, const FontSpec& font, int dpi, const std::string& path,
+                    int width);
 
 }  // namespace tarnwick

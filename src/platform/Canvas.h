@@ -15,6 +15,9 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
   virtual ~Canvas() = default;
 
+  // The dots per inch of the window being drawn: fonts given in points are made at it, and
+  // the painter scales its design units by it.
+  virtual int Dpi() const = 0;
   virtual void FillRect(const Rect& rect, Color color) = 0;
   // A straight line of the given pen width from `from` to `to`, the end point itself not
   // drawn; pixel coverage follows GDI's pen rules.
@@ -45,9 +48,11 @@ class TextMeasure {
   TextMeasure& operator=(const TextMeasure&) = delete;
   virtual ~TextMeasure() = default;
 
-  virtual int TextWidth(const FontSpec& font, std::string_view utf8) = 0;
-  // Height in pixels of a line of text in the font.
-  virtual int TextHeight(const FontSpec& font, std::string_view utf8) = 0;
+  // Width in pixels of text in the font made at `dpi` dots per inch, as a canvas of that DPI
+  // paints it.
+  virtual int TextWidth(const FontSpec& font, int dpi, std::string_view utf8) = 0;
+  // Height in pixels of a line of text in the font at `dpi`.
+  virtual int TextHeight(const FontSpec& font, int dpi, std::string_view utf8) = 0;
 };
 
 }  // namespace tarnwick

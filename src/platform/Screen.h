@@ -25,6 +25,9 @@ class Screen {
   virtual std::span<const Rect> Monitors() const = 0;
   // The display layout changed (a monitor came, went, moved or changed its resolution).
   virtual void RefreshMonitors() = 0;
+  // The dots per inch of the monitor that holds the point (of the nearest one, for a point
+  // between monitors): what a window put there draws at.
+  virtual int MonitorDpi(Point point) const = 0;
 
   // Some mouse button (left, right or middle) is held down: a drag or a selection is going on.
   virtual bool MouseButtonHeld() const = 0;

@@ -48,6 +48,10 @@ class WindowEvents {
   virtual void FormTaskbarCreated() {}
   // The display layout changed: a monitor came, went, moved or changed its resolution.
   virtual void FormDisplayChange() {}
+  // The window now draws at another DPI (it moved to another monitor, or the user changed the
+  // scale): `suggested` is where the system proposes to put it, in screen pixels, sized for
+  // the new DPI. A window that lays itself out again takes it (or a size of its own).
+  virtual void FormDpiChanged(int /*dpi*/, const Rect& /*suggested*/) {}
   // The user chose another entry of the list box of that id.
   virtual void FormControlChanged(int /*controlId*/) {}
   // Enter (accept) or Esc (cancel) pressed in a window with child controls.
@@ -165,6 +169,9 @@ class Window {
 
   virtual void SetBounds(const Rect& bounds) = 0;
   virtual Rect Bounds() const = 0;
+  // The dots per inch the window draws at: its monitor's, kDesignDpi where the system does not
+  // scale per monitor.
+  virtual int Dpi() const = 0;
   // Shows the window without taking the focus from the user's application.
   virtual void ShowNoActivate() = 0;
   virtual void ShowActivate() = 0;

@@ -15,6 +15,8 @@ namespace tarnwick {
 struct Skin {
   explicit Skin(TextMeasure& measure) : measure(measure) {}
   TextMeasure& measure;
+  // The DPI the window draws at; the skin's font is measured at it.
+  int dpi = kDesignDpi;
   Color background = kDefaultBackground;
   Color text = kDefaultText;
   FontSpec font;

@@ -72,7 +72,7 @@ Pixels DrawnWhole(const FontSpec& font, const std::string& text, int width, int 
   SelectedObject selected(dc.Get(), bitmap.Get());
   {
     GdiFontCache fonts;
-    GdiCanvas canvas(dc.Get(), nullptr, fonts);
+    GdiCanvas canvas(dc.Get(), kDesignDpi, nullptr, fonts);
     canvas.SetFont(font);
     canvas.TextInRect(Rect{0, 0, width, height}, Point{0, 0}, text, kDefaultText,
                       kDefaultBackground);

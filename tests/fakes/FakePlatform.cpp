@@ -128,6 +128,7 @@ class WindowHandle final : public Window {
 
   void SetBounds(const Rect& bounds) override { m_window.SetBounds(bounds); }
   Rect Bounds() const override { return m_window.Bounds(); }
+  int Dpi() const override { return m_window.Dpi(); }
   void ShowNoActivate() override { m_window.ShowNoActivate(); }
   void ShowActivate() override { m_window.ShowActivate(); }
   void Hide() override { m_window.Hide(); }
@@ -164,6 +165,7 @@ class WindowHandle final : public Window {
 void FakeWindow::Repaint() {
   ++repaints;
   RecordingCanvas canvas;
+  canvas.dpi = dpi;
   events.FormPaint(canvas);
   painted = std::move(canvas.calls);
   drawn.clear();
@@ -172,12 +174,13 @@ void FakeWindow::Repaint() {
 void FakeWindow::Draw(const std::function<void(Canvas&)>& draw) {
   if (!drawable) return;  // as Win32 skips the drawing when it gets no device context
   RecordingCanvas canvas;
+  canvas.dpi = dpi;
   draw(canvas);
   drawn.insert(drawn.end(), canvas.calls.begin(), canvas.calls.end());
 }
 
-int FakeTextWidth(const FontSpec& font, std::string_view text) {
-  return static_cast<int>(text.size()) * (font.Face == "Small Fonts" ? 4 : 6);
+int FakeTextWidth(const FontSpec& font, std::string_view text, int dpi) {
+  return Scale{dpi}(static_cast<int>(text.size()) * (font.Face == "Small Fonts" ? 4 : 6));
 }
 
 namespace {

@@ -227,6 +227,7 @@ class FakeWindow final : public Window {
 
   void SetBounds(const Rect& newBounds) override { bounds = newBounds; }
   Rect Bounds() const override { return bounds; }
+  int Dpi() const override { return dpi; }
   void ShowNoActivate() override { visible = true; }
   void ShowActivate() override {
     visible = true;
@@ -266,6 +267,7 @@ class FakeWindow final : public Window {
   WindowSpec spec;
   WindowEvents& events;
   Rect bounds;
+  int dpi = kDesignDpi;
   bool visible = false;
   bool activated = false;
   bool closeRequested = false;
@@ -322,6 +324,17 @@ class FakeScreen final : public Screen {
     return {&m_primary, 1};
   }
   void RefreshMonitors() override { monitors = connected; }
+  // The DPI of each monitor of Monitors(), in its order; a point on none (or on a monitor
+  // past the list) is at `dpi`.
+  std::vector<int> monitorDpis;
+  int dpi = kDesignDpi;
+  int MonitorDpi(Point point) const override {
+    const std::span<const Rect> all = Monitors();
+    for (size_t i = 0; i < all.size() && i < monitorDpis.size(); ++i) {
+      if (all[i].Contains(point)) return monitorDpis[i];
+    }
+    return dpi;
+  }
   bool MouseButtonHeld() const override { return buttonHeld; }
   bool ForegroundIsFullscreen() const override {
     ++fullscreenQueries;
@@ -351,18 +364,21 @@ class FakeScreen final : public Screen {
   mutable Rect m_primary;
 };
 
-// Text is 6 pixels a byte in every font but "Small Fonts", where it is 4.
-int FakeTextWidth(const FontSpec& font, std::string_view text);
+// Text is 6 pixels a byte in every font but "Small Fonts", where it is 4, at 96 DPI; at other
+// DPIs it scales with them.
+int FakeTextWidth(const FontSpec& font, std::string_view text, int dpi = kDesignDpi);
 
 // Records every drawing call as a line of text.
 class RecordingCanvas final : public Canvas {
  public:
   std::vector<std::string> calls;
+  int dpi = kDesignDpi;
 
+  int Dpi() const override { return dpi; }
   void FillRect(const Rect& rect, Color color) override;
   void Line(Point from, Point to, Color color, int width) override;
   void SetFont(const FontSpec& font) override;
-  int TextWidth(std::string_view utf8) override { return FakeTextWidth(m_font, utf8); }
+  int TextWidth(std::string_view utf8) override { return FakeTextWidth(m_font, utf8, dpi); }
   void TextInRect(const Rect& rect, Point origin, std::string_view utf8, Color text,
                   Color fill) override;
   void OpaqueText(Point origin, std::string_view utf8, Color text, Color background) override;
@@ -376,13 +392,13 @@ class RecordingCanvas final : public Canvas {
 
 class FakeTextMeasure final : public TextMeasure {
  public:
-  int TextWidth(const FontSpec& font, std::string_view utf8) override {
-    return FakeTextWidth(font, utf8);
+  int TextWidth(const FontSpec& font, int dpi, std::string_view utf8) override {
+    return FakeTextWidth(font, utf8, dpi);
   }
-  // Text is twice its point size high, unless heightOf says otherwise.
+  // Text is twice its point size high at 96 DPI, unless heightOf says otherwise.
   std::function<int(const FontSpec&)> heightOf;
-  int TextHeight(const FontSpec& font, std::string_view) override {
-    return heightOf ? heightOf(font) : font.Size * 2;
+  int TextHeight(const FontSpec& font, int dpi, std::string_view) override {
+    return Scale{dpi}(heightOf ? heightOf(font) : font.Size * 2);
   }
 };
 

@@ -60,7 +60,7 @@ void ExpectPixels(const test::DibSurface& surface, std::initializer_list<PixelCa
 }
 
 TEST_F(GdiCanvasTest, FillRectCoversLeftTopButNotRightBottom) {
-  GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
+  GdiCanvas canvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts);
   canvas.FillRect(Rect{2, 3, 5, 6}, kRed);
   ExpectPixels(
       surface_,
@@ -84,7 +84,7 @@ TEST_F(GdiCanvasTest, ThinLineCoversStartUpToButNotIncludingEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     surface_.Fill(kWhite);
-    { GdiCanvas(surface_.Dc(), nullptr, m_fonts).Line(c.from, c.to, kRed, 1); }
+    { GdiCanvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts).Line(c.from, c.to, kRed, 1); }
     const int dx = (c.to.x > c.from.x) - (c.to.x < c.from.x);
     const int dy = (c.to.y > c.from.y) - (c.to.y < c.from.y);
     std::vector<Point> expected;
@@ -103,7 +103,7 @@ TEST_F(GdiCanvasTest, ThinLineCoversStartUpToButNotIncludingEnd) {
 TEST_F(GdiCanvasTest, WideLineIsCentredAndThePenIsDeselected) {
   const HGDIOBJ penBefore = GetCurrentObject(surface_.Dc(), OBJ_PEN);
   {
-    GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
+    GdiCanvas canvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts);
     canvas.Line(Point{10, 2}, Point{10, 16}, kBlue, 3);
     // Deselected at once, so that it could be deleted: the DC is as it was.
     EXPECT_EQ(GetCurrentObject(surface_.Dc(), OBJ_PEN), penBefore);
@@ -113,7 +113,7 @@ TEST_F(GdiCanvasTest, WideLineIsCentredAndThePenIsDeselected) {
 
 TEST_F(GdiCanvasTest, ColourHighByteIsIgnored) {
   // 0x01BBGGRR would ask GDI for palette entry RR.
-  GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
+  GdiCanvas canvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts);
   canvas.FillRect(Rect{0, 0, 4, 4}, 0x01FF0000);
   EXPECT_EQ(At(1, 1), kBlue);
 }
@@ -144,7 +144,7 @@ TEST_F(GdiCanvasTest, TextInRectFillsTheRectAndClipsTheTextToIt) {
     SCOPED_TRACE(c.name);
     surface_.Fill(kWhite);
     {
-      GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
+      GdiCanvas canvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts);
       canvas.SetFont(FontSpec{"MS Sans Serif", 10, true, false});
       canvas.TextInRect(c.rect, c.origin, c.text, kRed, kGreen);
     }
@@ -179,13 +179,13 @@ TEST_F(GdiCanvasTest, TextPaintedInARectAsWideAsItsMeasureLosesNothing) {
   for (const FontSpec& font : fonts) {
     for (const char* caption : captions) {
       SCOPED_TRACE(font.Face + " " + std::to_string(font.Size) + ": " + caption);
-      const int width = measure.TextWidth(font, caption);
+      const int width = measure.TextWidth(font, kDesignDpi, caption);
       // Painted twice: with room to spare, then in a rect of exactly the measured width.
       int inkRight = 0, inkRoomy = 0, inkFitted = 0;
       for (const int right : {wide.Width(), origin.x + width}) {
         wide.Fill(kWhite);
         {
-          GdiCanvas canvas(wide.Dc(), nullptr, m_fonts);
+          GdiCanvas canvas(wide.Dc(), kDesignDpi, nullptr, m_fonts);
           canvas.SetFont(font);
           canvas.TextInRect(Rect{origin.x, 0, right, wide.Height()}, origin, caption, kBlack,
                             kWhite);
@@ -219,7 +219,7 @@ TEST_F(GdiCanvasTest, OpaqueTextPaintsItsBackgroundOverTheTextCellsOnly) {
     surface_.Fill(kWhite);
     SIZE extent{};
     {
-      GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
+      GdiCanvas canvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts);
       canvas.SetFont(c.font);
       canvas.OpaqueText(Point{10, 8}, c.text, kBlack, kBlue);
       const std::wstring wide = Widen(c.text);
@@ -246,7 +246,7 @@ TEST_F(GdiCanvasTest, OpaqueTextPaintsItsBackgroundOverTheTextCellsOnly) {
 }
 
 TEST_F(GdiCanvasTest, TextWidthFollowsTextSizeAndWeight) {
-  GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
+  GdiCanvas canvas(surface_.Dc(), kDesignDpi, nullptr, m_fonts);
   canvas.SetFont(kMenuFont);
   const int note = canvas.TextWidth("Note");
   const int notepad = canvas.TextWidth("Notepad");
@@ -261,23 +261,31 @@ TEST_F(GdiCanvasTest, TextWidthFollowsTextSizeAndWeight) {
 }
 
 // Column widths are measured before the window paints; they must match the painted text.
-TEST_F(GdiCanvasTest, TextWidthEqualsTheMeasurerForTheSameFont) {
+// At every DPI the canvas of a window and the measurer agree, and text grows with the DPI.
+TEST_F(GdiCanvasTest, TextWidthEqualsTheMeasurerForTheSameFontAndDpi) {
   GdiTextMeasure measure(m_fonts);
-  GdiCanvas canvas(surface_.Dc(), nullptr, m_fonts);
   const FontSpec fonts[] = {
       kMenuFont, kSeparatorFont, {"MS Sans Serif", 12, true, true}, {"Courier New", 9}};
   const char* texts[] = {"Notepad", "Control Panel (2)",
                          "\xC3\x89"
                          "diteur \xE2\x9C\x93",
                          ""};
-  for (const FontSpec& font : fonts) {
-    canvas.SetFont(font);
-    for (const char* text : texts) {
-      SCOPED_TRACE(font.Face + " " + std::to_string(font.Size) + (font.Bold ? " bold" : "") + ": " +
-                   text);
-      EXPECT_EQ(canvas.TextWidth(text), measure.TextWidth(font, text));
+  for (const int dpi : {96, 144, 192}) {
+    GdiCanvas canvas(surface_.Dc(), dpi, nullptr, m_fonts);
+    EXPECT_EQ(canvas.Dpi(), dpi);
+    for (const FontSpec& font : fonts) {
+      canvas.SetFont(font);
+      for (const char* text : texts) {
+        SCOPED_TRACE(std::to_string(dpi) + " DPI, " + font.Face + " " + std::to_string(font.Size) +
+                     (font.Bold ? " bold" : "") + ": " + text);
+        EXPECT_EQ(canvas.TextWidth(text), measure.TextWidth(font, dpi, text));
+      }
     }
   }
+  const int at96 = measure.TextWidth(kMenuFont, 96, "Control Panel");
+  EXPECT_GT(measure.TextWidth(kMenuFont, 192, "Control Panel"), at96 * 17 / 10);
+  EXPECT_GT(measure.TextHeight(kMenuFont, 192, "C"),
+            measure.TextHeight(kMenuFont, 96, "C") * 17 / 10);
 }
 
 // A paint of many items switches between the same two fonts; only two are ever created, and
@@ -289,7 +297,7 @@ TEST_F(GdiCanvasTest, FontsAreCachedAndTheDcIsRestored) {
   const COLORREF backBefore = GetBkColor(dc);
   const int modeBefore = GetBkMode(dc);
   {
-    GdiCanvas canvas(dc, nullptr, m_fonts);
+    GdiCanvas canvas(dc, kDesignDpi, nullptr, m_fonts);
     for (int item = 0; item < 1000; ++item) {
       canvas.SetFont(kSeparatorFont);
       canvas.OpaqueText(Point{0, 0}, "-", kRed, kGreen);
@@ -341,7 +349,7 @@ TEST_F(GdiCanvasTest, AFaceThatIsNotInstalledGivesWayToTheMessageFont) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.face));
-    HFONT font = m_fonts.Get(surface_.Dc(), FontSpec{Narrow(c.face), 9, true, false});
+    HFONT font = m_fonts.Get(surface_.Dc(), FontSpec{Narrow(c.face), 9, true, false}, kDesignDpi);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(FaceOf(font), c.expected);
   }

@@ -22,6 +22,7 @@ class ForeignWindow final : public Window {
  public:
   void SetBounds(const Rect&) override {}
   Rect Bounds() const override { return {}; }
+  int Dpi() const override { return kDesignDpi; }
   void ShowNoActivate() override {}
   void ShowActivate() override {}
   void Hide() override {}

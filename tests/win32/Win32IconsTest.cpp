@@ -113,7 +113,7 @@ TEST_F(Win32IconsTest, EveryGlyphOfEverySizeDrawsItsStripPixelsThroughTheMask) {
     for (int glyph = 0; glyph < Win32Icons::kBuiltInCount; ++glyph) {
       SCOPED_TRACE(::testing::Message() << "glyph " << glyph);
       surface.Fill(kBackground);
-      GdiCanvas(surface.Dc(), list).DrawImage(glyph, origin);
+      GdiCanvas(surface.Dc(), kDesignDpi, list).DrawImage(glyph, origin);
       int opaque = 0, transparent = 0, wrong = 0, outside = 0;
       for (int y = 0; y < surface.Height(); ++y) {
         for (int x = 0; x < surface.Width(); ++x) {
@@ -208,7 +208,7 @@ TEST_F(Win32IconsFilesTest, ExtractedIconsAreTheLargeIconScaledIntoOneNewImage) 
     EXPECT_EQ(icons_.ImageCount(), before + 1);
 
     surface_.Fill(kBackground);
-    GdiCanvas(surface_.Dc(), icons_.ImageList()).DrawImage(image, origin);
+    GdiCanvas(surface_.Dc(), kDesignDpi, icons_.ImageList()).DrawImage(image, origin);
     EXPECT_EQ(surface_.At(origin.x + 10, origin.y + 10), c.colour);
     EXPECT_EQ(surface_.At(origin.x + 15, origin.y + 15), c.colour);
     // The 8 x 8 corner of the 32 x 32 image is 4 x 4 at 16 x 16.
@@ -267,7 +267,7 @@ TEST_F(Win32IconsTest, ThePickerStripHoldsTheFilesLargeIconsOnePerCell) {
   ASSERT_TRUE(strip.Valid());
   strip.Fill(kBackground);
   {
-    GdiCanvas canvas(strip.Dc(), icons_.ImageList(), GdiFontCache::Shared(),
+    GdiCanvas canvas(strip.Dc(), kDesignDpi, icons_.ImageList(), GdiFontCache::Shared(),
                      icons_.PickerImageList());
     for (int cell = 0; cell < 3; ++cell) canvas.DrawPickerIcon(cell, {40 * cell + 4, 4});
   }

@@ -45,8 +45,10 @@ const INT* AdvancesOrNull(const std::vector<INT>& advances) {
 
 // SaveDC/RestoreDC put back the font, colours, background mode and alignment the text calls
 // change, so no cached font is left selected in a DC that outlives the canvas.
-GdiCanvas::GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts, HIMAGELIST pickerImages)
+GdiCanvas::GdiCanvas(HDC dc, int dpi, HIMAGELIST images, GdiFontCache& fonts,
+                     HIMAGELIST pickerImages)
     : m_dc(dc),
+      m_dpi(dpi),
       m_images(images),
       m_fonts(fonts),
       m_pickerImages(pickerImages),
@@ -74,7 +76,7 @@ void GdiCanvas::Line(Point from, Point to, Color color, int width) {
 }
 
 void GdiCanvas::SetFont(const FontSpec& font) {
-  if (HFONT handle = m_fonts.Get(m_dc, font)) SelectObject(m_dc, handle);
+  if (HFONT handle = m_fonts.Get(m_dc, font, m_dpi)) SelectObject(m_dc, handle);
 }
 
 int PaintedTextWidth(HDC dc, const std::wstring& text) {

@@ -17,11 +17,13 @@ namespace tarnwick {
 // then as before.
 class GdiCanvas final : public Canvas {
  public:
-  // pickerImages: the icon picker's strip (not owned; may be null).
-  GdiCanvas(HDC dc, HIMAGELIST images, GdiFontCache& fonts = GdiFontCache::Shared(),
+  // dpi: what the DC's window draws at. pickerImages: the icon picker's strip (not owned;
+  // may be null).
+  GdiCanvas(HDC dc, int dpi, HIMAGELIST images, GdiFontCache& fonts = GdiFontCache::Shared(),
             HIMAGELIST pickerImages = nullptr);
   ~GdiCanvas() override;
 
+  int Dpi() const override { return m_dpi; }
   void FillRect(const Rect& rect, Color color) override;
   void Line(Point from, Point to, Color color, int width) override;
   void SetFont(const FontSpec& font) override;
@@ -35,6 +37,7 @@ class GdiCanvas final : public Canvas {
 
  private:
   HDC m_dc;
+  int m_dpi;
   HIMAGELIST m_images;
   GdiFontCache& m_fonts;
   HIMAGELIST m_pickerImages;

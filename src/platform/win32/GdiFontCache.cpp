@@ -73,8 +73,8 @@ GdiFontCache& GdiFontCache::Shared() {
 
 // No eviction: a run uses a handful of fonts (the menu font, the separator font and each font
 // the user applies), and dropping one could delete a font a live canvas still has selected.
-HFONT GdiFontCache::Get(HDC dc, const FontSpec& spec) {
-  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+HFONT GdiFontCache::Get(HDC dc, const FontSpec& spec, int dpi) {
+  const int pixelsPerInch = dpi;
   for (const Entry& entry : m_entries) {
     if (entry.pixelsPerInch == pixelsPerInch && entry.spec == spec) return entry.font;
   }

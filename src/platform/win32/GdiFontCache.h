@@ -21,10 +21,10 @@ class GdiFontCache {
   // The cache the program's canvases and text measurer share.
   static GdiFontCache& Shared();
 
-  // The font for spec at the vertical resolution of dc (points become pixels there), or
-  // null when GDI cannot create it. A face that is not installed gives way to the face of the
-  // system's message font.
-  HFONT Get(HDC dc, const FontSpec& spec);
+  // The font for spec at `dpi` dots per inch (points become pixels there), or null when GDI
+  // cannot create it. A face that is not installed gives way to the face of the system's
+  // message font. dc is only asked which faces are installed.
+  HFONT Get(HDC dc, const FontSpec& spec, int dpi);
   size_t Size() const { return m_entries.size(); }
 
  private:

@@ -10,19 +10,19 @@ namespace tarnwick {
 GdiTextMeasure::GdiTextMeasure(GdiFontCache& fonts)
     : m_fonts(fonts), m_dc(CreateCompatibleDC(nullptr)) {}
 
-int GdiTextMeasure::TextWidth(const FontSpec& font, std::string_view utf8) {
+int GdiTextMeasure::TextWidth(const FontSpec& font, int dpi, std::string_view utf8) {
   const std::wstring text = Widen(utf8);
   if (!m_dc || text.empty()) return 0;
-  HFONT handle = m_fonts.Get(m_dc.Get(), font);
+  HFONT handle = m_fonts.Get(m_dc.Get(), font, dpi);
   if (handle == nullptr) return 0;
   SelectedObject selected(m_dc.Get(), handle);
   return PaintedTextWidth(m_dc.Get(), text);
 }
 
-int GdiTextMeasure::TextHeight(const FontSpec& font, std::string_view utf8) {
+int GdiTextMeasure::TextHeight(const FontSpec& font, int dpi, std::string_view utf8) {
   const std::wstring text = Widen(utf8);
   if (!m_dc) return 0;
-  HFONT handle = m_fonts.Get(m_dc.Get(), font);
+  HFONT handle = m_fonts.Get(m_dc.Get(), font, dpi);
   if (handle == nullptr) return 0;
   SelectedObject selected(m_dc.Get(), handle);
   SIZE size{};

@@ -12,8 +12,8 @@ class GdiTextMeasure final : public TextMeasure {
  public:
   explicit GdiTextMeasure(GdiFontCache& fonts = GdiFontCache::Shared());
 
-  int TextWidth(const FontSpec& font, std::string_view utf8) override;
-  int TextHeight(const FontSpec& font, std::string_view utf8) override;
+  int TextWidth(const FontSpec& font, int dpi, std::string_view utf8) override;
+  int TextHeight(const FontSpec& font, int dpi, std::string_view utf8) override;
 
  private:
   GdiFontCache& m_fonts;

@@ -6,6 +6,7 @@
 
 #include "platform/win32/GdiFontCache.h"
 #include "platform/win32/Unicode.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace tarnwick {
 
@@ -24,7 +25,7 @@ HWND CreateChild(HWND parent, const wchar_t* className, DWORD style, int control
 void GiveFont(HWND control, const FontSpec& spec) {
   if (control == nullptr) return;
   HDC dc = GetDC(control);
-  HFONT font = GdiFontCache::Shared().Get(dc, spec);
+  HFONT font = GdiFontCache::Shared().Get(dc, spec, WindowDpi(control));
   ReleaseDC(control, dc);
   if (font != nullptr) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }

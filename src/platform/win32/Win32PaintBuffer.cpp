@@ -2,6 +2,7 @@
 
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/Win32Dpi.h"
 
 namespace tarnwick {
 
@@ -20,14 +21,15 @@ void Win32PaintBuffer::Paint(HWND window, const std::function<void(Canvas&)>& dr
     if (bitmap) {
       SelectedObject selected(memory.Get(), bitmap.Get());
       {
-        GdiCanvas canvas(memory.Get(), m_images, GdiFontCache::Shared(), m_pickerImages);
+        GdiCanvas canvas(memory.Get(), WindowDpi(window), m_images, GdiFontCache::Shared(),
+                         m_pickerImages);
         draw(canvas);
       }
       const RECT& area = paint.rcPaint;
       BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memory.Get(),
              area.left, area.top, SRCCOPY);
     } else {
-      GdiCanvas canvas(dc, m_images, GdiFontCache::Shared(), m_pickerImages);
+      GdiCanvas canvas(dc, WindowDpi(window), m_images, GdiFontCache::Shared(), m_pickerImages);
       draw(canvas);
     }
   }
@@ -38,7 +40,7 @@ void Win32PaintBuffer::DrawNow(HWND window, const std::function<void(Canvas&)>& 
   if (window == nullptr) return;
   WindowDc dc(window);
   if (!dc) return;
-  GdiCanvas canvas(dc.Get(), m_images, GdiFontCache::Shared(), m_pickerImages);
+  GdiCanvas canvas(dc.Get(), WindowDpi(window), m_images, GdiFontCache::Shared(), m_pickerImages);
   draw(canvas);
 }
 

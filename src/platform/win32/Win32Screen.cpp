@@ -4,6 +4,8 @@
 
 #include <cwchar>
 
+#include "platform/win32/Win32Dpi.h"
+
 namespace tarnwick {
 
 namespace {
@@ -77,10 +79,8 @@ bool IsShowDesktopButton(HWND window, HWND root, POINT point) {
   if (HasClass(window, L"TrayShowDesktopButtonWClass")) return true;
   RECT bar{};
   if (!GetWindowRect(root, &bar)) return false;
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  const int strip = MulDiv(12, dpi, 96);
+  const int dpi = MonitorDpi(MonitorFromWindow(root, MONITOR_DEFAULTTONEAREST));
+  const int strip = MulDiv(12, dpi, kDesignDpi);
   const bool horizontal = bar.right - bar.left >= bar.bottom - bar.top;
   return horizontal ? point.x >= bar.right - strip : point.y >= bar.bottom - strip;
 }
@@ -88,6 +88,10 @@ bool IsShowDesktopButton(HWND window, HWND root, POINT point) {
 }  // namespace
 
 Win32Screen::Win32Screen() { Enumerate(); }
+
+int Win32Screen::MonitorDpi(Point point) const {
+  return tarnwick::MonitorDpi(MonitorFromPoint(POINT{point.x, point.y}, MONITOR_DEFAULTTONEAREST));
+}
 
 Size Win32Screen::ScreenSize() const {
   return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

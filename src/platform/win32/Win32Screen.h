@@ -16,6 +16,7 @@ class Win32Screen final : public Screen {
   Point CursorPos() const override;
   std::span<const Rect> Monitors() const override;
   void RefreshMonitors() override;
+  int MonitorDpi(Point point) const override;
   bool MouseButtonHeld() const override;
   bool ForegroundIsFullscreen() const override;
   bool MouseButtonPressed() const override;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/win32/Win32Dpi.h"
+
 namespace tarnwick {
 
 Win32Window::~Win32Window() {
@@ -25,6 +27,8 @@ Rect Win32Window::Bounds() const {
   if (!GetWindowRect(m_hwnd, &r)) return Rect{};
   return Rect{r.left, r.top, r.right, r.bottom};
 }
+
+int Win32Window::Dpi() const { return WindowDpi(m_hwnd); }
 
 void Win32Window::ShowNoActivate() { ShowWindow(m_hwnd, SW_SHOWNOACTIVATE); }
 

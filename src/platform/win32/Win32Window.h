@@ -33,6 +33,7 @@ class Win32Window final : public Window {
 
   void SetBounds(const Rect& bounds) override;
   Rect Bounds() const override;
+  int Dpi() const override;
   void ShowNoActivate() override;
   void ShowActivate() override;
   void Hide() override;

@@ -40,6 +40,13 @@ Win32Window::Answer Win32Window::OnSystemMessage(UINT message, WPARAM wParam, LP
       return 0;
     case WM_QUERYENDSESSION: Guarded([this] { m_events.FormQueryEndSession(); }); return TRUE;
     case WM_DISPLAYCHANGE: Guarded([this] { m_events.FormDisplayChange(); }); return std::nullopt;
+    case WM_DPICHANGED: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      const Rect bounds{suggested.left, suggested.top, suggested.right, suggested.bottom};
+      const int dpi = HIWORD(wParam);
+      Guarded([this, dpi, bounds] { m_events.FormDpiChanged(dpi, bounds); });
+      return 0;
+    }
     case WM_DROPFILES: OnDropFiles(reinterpret_cast<HDROP>(wParam)); return std::nullopt;
     default: return std::nullopt;
   }

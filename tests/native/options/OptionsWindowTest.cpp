@@ -289,10 +289,10 @@ TEST(FitPath, APathTooWideGivesUpItsStartFolderByFolder) {
   const FontSpec font;  // 6 pixels a character in the fake
   fakes::FakeTextMeasure measure;
   const std::string path = "C:\\Users\\Me\\AppData\\Tarnwick.ini";  // 33 characters
-  EXPECT_EQ(FitPath(measure, font, path, 33 * 6), path);
-  EXPECT_EQ(FitPath(measure, font, path, 30 * 6), "...\\Me\\AppData\\Tarnwick.ini");
-  EXPECT_EQ(FitPath(measure, font, path, 20 * 6), "...\\Tarnwick.ini");
-  EXPECT_EQ(FitPath(measure, font, path, 5 * 6), "...Tarnwick.ini") << "the name stays";
+  EXPECT_EQ(FitPath(measure, font, kDesignDpi, path, 33 * 6), path);
+  EXPECT_EQ(FitPath(measure, font, kDesignDpi, path, 30 * 6), "...\\Me\\AppData\\Tarnwick.ini");
+  EXPECT_EQ(FitPath(measure, font, kDesignDpi, path, 20 * 6), "...\\Tarnwick.ini");
+  EXPECT_EQ(FitPath(measure, font, kDesignDpi, path, 5 * 6), "...Tarnwick.ini") << "the name stays";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(WrapTextTest, BreaksBetweenWordsWithinTheWidth) {
       {"", {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WrapText(measure, font, c.text, width), c.expected) << c.text;
+    EXPECT_EQ(WrapText(measure, font, kDesignDpi, c.text, width), c.expected) << c.text;
   }
 }
 
