@@ -325,7 +325,7 @@ void IniSection::FindViews(std::span<const IniKey> keys,
   for (uint32_t n = record.begin; n < record.end && seen != all; ++n) {
     const IniFile::Document::Entry& entry = m_document->entries[n];
     for (size_t tried = 0; tried < count; ++tried) {
-      const size_t i = (expected + tried) % count;
+      const size_t i = expected + tried < count ? expected + tried : expected + tried - count;
       if (entry.keyHash != keys[i].Hash() || !EqualFolded(m_document->Key(n), keys[i].Name()))
         continue;
       expected = i + 1;
