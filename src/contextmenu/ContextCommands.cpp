@@ -11,10 +11,12 @@ namespace tarnwick {
 namespace {
 
 bool Always(const ContextMenuState&) { return true; }
-// Room for one more row (20 pixels), or one more column (at least 100 pixels and its grooves).
-bool RoomForARow(const ContextMenuState& s) { return s.screen.height >= s.menuWindow.height + 20; }
+// The room is in the monitor's pixels, as the menu window is drawn there.
+bool RoomForARow(const ContextMenuState& s) {
+  return s.screen.height >= s.menuWindow.height + Scale{s.dpi}(kRoomForARow);
+}
 bool RoomForAColumn(const ContextMenuState& s) {
-  return s.screen.width >= s.menuWindow.width + 110;
+  return s.screen.width >= s.menuWindow.width + Scale{s.dpi}(kRoomForAColumn);
 }
 bool OnACell(const ContextMenuState& s) { return s.hot.column != -1 && s.hot.row != -1; }
 bool OnARowOfSeveral(const ContextMenuState& s) { return s.rows >= 2 && s.hot.row != -1; }

@@ -10,6 +10,12 @@
 
 namespace tarnwick {
 
+// What the menu's monitor must have left beside it for the commands that grow the menu, in
+// design units: one more row of the menu window, or one more column (the narrowest column
+// of 100 pixels with its grooves).
+inline constexpr int kRoomForARow = 20;
+inline constexpr int kRoomForAColumn = 110;
+
 // The cell and menu a command acts on: read once, when the command starts, and kept through
 // its box or dialog, during which the timer may re-place or change the menu.
 struct CommandTarget {

@@ -11,7 +11,7 @@ namespace tarnwick {
 namespace {
 
 enum class Part {
-  Entry,      // one entry's band; its height is the entry height
+  Entry,      // one entry's band as the hit test counts it; its height is the entry height
   Highlight,  // in an entry: the highlight and the caption's clip; right edge from the right
   Caption,    // in an entry: where the caption starts
   Picture,    // in an entry: the picture
@@ -22,9 +22,9 @@ enum class Part {
   Count
 };
 
-// In window units.
+// In design units. The entry's band starts one unit down, between two highlights.
 constexpr Layout<Part> kLayout{{{
-    {Part::Entry, Box(0, 0, 0, kContextEntryHeight)},
+    {Part::Entry, {0, 1, 0, 1 + kContextEntryHeight}},
     {Part::Highlight, {2, 2, -3, 19}},
     {Part::Caption, Box(30, 4, 0, 0)},
     {Part::Picture, Box(3, 3, 16, 16)},
@@ -35,54 +35,69 @@ constexpr Layout<Part> kLayout{{{
 }}};
 static_assert(kLayout.Complete());
 
-constexpr int kEntryHeight = kLayout[Part::Entry].Height();
 constexpr int kFrame = kLayout[Part::Frame].Width();
+// The pen of a bar's lines.
+constexpr int kLineWidth = 1;
 
-int EntryTop(size_t index) { return kEntryHeight * static_cast<int>(index); }
+// Every entry is the same whole number of pixels high, so the entries are evenly spaced at any
+// DPI and the hit test divides by one height.
+int EntryHeight(const Scale& scale) { return scale(kLayout[Part::Entry].Height()); }
+int EntryTop(size_t index, const Scale& scale) {
+  return EntryHeight(scale) * static_cast<int>(index);
+}
 
 }  // namespace
 
-Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount) {
+Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount, int dpi) {
+  const Scale scale{dpi};
   const Rect widths = kLayout[Part::Widths];
-  const int width = std::max(widestCaption, widths.left) + widths.right;
-  const int height = kEntryHeight * static_cast<int>(entryCount) + kFrame;
+  const int width = std::max(widestCaption, scale(widths.left)) + scale(widths.right);
+  const int height = EntryHeight(scale) * static_cast<int>(entryCount) + scale(kFrame);
   const int top = area.bottom - height < at.y ? at.y - height + 1 : at.y - 1;
   const int left = area.right - width < at.x ? at.x - width + 1 : at.x - 1;
   return {left, top, left + width, top + height};
 }
 
-Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount) {
-  return PlaceContextMenu(at, Rect{0, 0, screen.width, screen.height}, widestCaption, entryCount);
+Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount, int dpi) {
+  return PlaceContextMenu(at, Rect{0, 0, screen.width, screen.height}, widestCaption, entryCount,
+                          dpi);
 }
 
-Rect ContextEntryRect(size_t index, Size window) {
-  const Rect r = kLayout[Part::Highlight];
-  const int top = EntryTop(index);
+Rect ContextEntryRect(size_t index, Size window, int dpi) {
+  const Scale scale{dpi};
+  const Rect r = scale(kLayout[Part::Highlight]);
+  const int top = EntryTop(index, scale);
   return {r.left, top + r.top, window.width + r.right, top + r.bottom};
 }
 
-int ContextEntryAt(Point client, Size window) {
-  if (client.x < kFrame || client.x >= window.width - kFrame || client.y < kFrame ||
-      client.y >= window.height - kFrame)
+int ContextEntryAt(Point client, Size window, int dpi) {
+  const Scale scale{dpi};
+  const int frame = scale(kFrame);
+  if (client.x < frame || client.x >= window.width - frame || client.y < frame ||
+      client.y >= window.height - frame)
     return -1;
-  return (client.y - 1) / kEntryHeight;
+  return (client.y - scale(kLayout[Part::Entry].top)) / EntryHeight(scale);
 }
 
 void PaintContextEntry(Canvas& canvas, Size window, const ContextEntry& entry, size_t index,
                        bool hot, const Palette& colors) {
-  const Point corner{0, EntryTop(index)};
+  const Scale scale{canvas.Dpi()};
+  const Point corner{0, EntryTop(index, scale)};
   if (entry.caption == kBarCaption) {
     for (const auto& [part, color] :
          {std::pair{Part::DarkBar, EdgeDark}, {Part::LightBar, EdgeLight}}) {
-      const Rect bar = Offset(kLayout[part], corner);
-      canvas.Line({window.width + bar.right, bar.top}, {bar.left, bar.top}, color, 1);
+      const Rect bar = Offset(scale(kLayout[part]), corner);
+      canvas.Line({window.width + bar.right, bar.top}, {bar.left, bar.top}, color,
+                  scale(kLineWidth));
     }
   } else {
-    canvas.TextInRect(ContextEntryRect(index, window), Offset(kLayout.At(Part::Caption), corner),
-                      entry.caption, hot ? colors.highlightText : colors.text,
+    canvas.TextInRect(ContextEntryRect(index, window, scale.dpi),
+                      Offset(scale(kLayout.At(Part::Caption)), corner), entry.caption,
+                      hot ? colors.highlightText : colors.text,
                       hot ? colors.highlight : colors.background);
   }
-  if (entry.image != -1) canvas.DrawImage(entry.image, Offset(kLayout.At(Part::Picture), corner));
+  if (entry.image != -1)
+    canvas.DrawImage(entry.image, Offset(scale(kLayout.At(Part::Picture)), corner));
 }
 
 void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,
@@ -96,9 +111,9 @@ void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntr
   }
 }
 
-std::optional<ContextHover::Change> ContextHover::Move(Point client, Size window,
+std::optional<ContextHover::Change> ContextHover::Move(Point client, Size window, int dpi,
                                                        const std::vector<ContextEntry>& entries) {
-  int index = ContextEntryAt(client, window);
+  int index = ContextEntryAt(client, window, dpi);
   if (index >= static_cast<int>(entries.size()) || (index >= 0 && entries[index].IsBar()))
     index = -1;
   if (index == m_hot) return std::nullopt;

@@ -41,6 +41,7 @@ struct ContextMenuState {
   int columns = 1;
   bool locked = false;
   bool popupsDisabled = false;
+  int dpi = kDesignDpi;  // of that monitor: the room is in its pixels
 };
 
 // The caption that draws an entry as a separator bar, also when a translation gives it.
@@ -54,20 +55,24 @@ struct ContextEntry {
   bool IsBar() const { return !command || caption == kBarCaption; }
 };
 
+// In design units.
 inline constexpr int kContextEntryHeight = 20;
+
+// Sizes and places are in the pixels of a window drawn at `dpi`, the design units scaled.
 
 // The window for entries whose widest caption is that many pixels, opened at a screen point:
 // down and right of it, or up and left where the monitor (area, in screen coordinates) ends,
 // its corner on the cursor.
-Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount);
+Rect PlaceContextMenu(Point at, const Rect& area, int widestCaption, size_t entryCount, int dpi);
 // The same on the primary screen, whose top-left corner is 0,0.
-Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount);
+Rect PlaceContextMenu(Point at, Size screen, int widestCaption, size_t entryCount, int dpi);
 // Entry i's rectangle in a window of that size (the highlight and the caption's clip).
-Rect ContextEntryRect(size_t index, Size window);
+Rect ContextEntryRect(size_t index, Size window, int dpi);
 // The entry under a client point: -1 on the frame.
-int ContextEntryAt(Point client, Size window);
+int ContextEntryAt(Point client, Size window, int dpi);
 
-// The whole window: background, raised frame, every entry (the hot one highlighted).
+// The whole window at the canvas's DPI: background, raised frame, every entry (the hot one
+// highlighted).
 void PaintContextMenu(Canvas& canvas, Size window, const std::vector<ContextEntry>& entries,
                       int hotEntry, const Palette& colors, const FontSpec& font);
 // One entry, for the hover: highlighted or not.
@@ -85,7 +90,8 @@ class ContextHover {
   // The window has just opened: nothing is hot until the cursor moves onto an entry.
   void Reset() { m_hot = -1; }
   // The new hot entry (never a bar); nullopt when it did not change.
-  std::optional<Change> Move(Point client, Size window, const std::vector<ContextEntry>& entries);
+  std::optional<Change> Move(Point client, Size window, int dpi,
+                             const std::vector<ContextEntry>& entries);
 
  private:
   int m_hot = -1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/Layout.h"
+
 namespace tarnwick {
 
 TAMenu::TAMenu(Platform& platform, Session& session, MenuWindowControl& menu,
@@ -41,6 +43,7 @@ void TAMenu::Open(Point screen) {
   const Rect area = m_menu.MonitorArea();
   ContextMenuState state;
   state.screen = {area.Width(), area.Height()};
+  state.dpi = m_platform.screen.MonitorDpi(TopLeft(area));
   state.menuWindow = {menuBounds.Width(), menuBounds.Height()};
   state.hot = m_menu.HotCell();
   const MenuList& menus = m_session.Menus();
@@ -54,16 +57,35 @@ void TAMenu::Open(Point screen) {
   state.popupsDisabled = m_session.Flags().PopupsDisabled;
   m_entries = ContextCommands::Entries(state, m_session.Texts());
 
-  // Measured in the font the entries are painted with, from the first opening on.
-  int widest = 0;
-  for (const ContextEntry& entry : m_entries) {
-    widest = std::max(
-        widest, m_platform.measure.TextWidth(m_session.Texts().Font, kDesignDpi, entry.caption));
-  }
   m_hover.Reset();
-  m_window->SetBounds(PlaceContextMenu(screen, area, widest, m_entries.size()));
+  m_openedAt = screen;
+  m_area = area;
+  Place(state.dpi);
+  // Placed on its monitor, the window draws at that monitor's DPI; should the system put it
+  // at another, it is measured and placed again at its own.
+  if (m_window->Dpi() != m_dpi) Place(m_window->Dpi());
   m_window->ShowNoActivate();
   m_window->Repaint();
+}
+
+void TAMenu::Place(int dpi) {
+  m_dpi = dpi;
+  // Measured in the font the entries are painted with, at the DPI they are painted at, from
+  // the first opening on.
+  int widest = 0;
+  for (const ContextEntry& entry : m_entries) {
+    widest =
+        std::max(widest, m_platform.measure.TextWidth(m_session.Texts().Font, dpi, entry.caption));
+  }
+  m_window->SetBounds(PlaceContextMenu(m_openedAt, m_area, widest, m_entries.size(), dpi));
+}
+
+// The scale changed while the menu is open: it is measured and placed again from the point it
+// was opened at. Moves of the hidden window (to its resting pixel) wait for the next opening.
+void TAMenu::FormDpiChanged(int dpi, const Rect&) {
+  if (!m_window->IsVisible() || dpi == m_dpi) return;
+  Place(dpi);
+  m_window->Invalidate();
 }
 
 void TAMenu::Hide() {
@@ -81,7 +103,7 @@ void TAMenu::FormPaint(Canvas& canvas) {
 void TAMenu::FormMouseMove(Point point) {
   const Size size = WindowSize();
   if (size.width <= 1 && size.height <= 1) return;
-  const std::optional<ContextHover::Change> change = m_hover.Move(point, size, m_entries);
+  const std::optional<ContextHover::Change> change = m_hover.Move(point, size, m_dpi, m_entries);
   if (!change) return;
   const Palette colors = Colors();
   m_window->Draw([&](Canvas& canvas) {

@@ -30,8 +30,10 @@ class TAMenu final : public WindowEvents, public ContextMenuControl {
   Rect Bounds() const override { return m_window->Bounds(); }
   const std::vector<ContextEntry>& Entries() const { return m_entries; }
   int HotEntry() const { return m_hover.HotEntry(); }
+  int Dpi() const { return m_dpi; }
 
   void FormPaint(Canvas& canvas) override;
+  void FormDpiChanged(int dpi, const Rect& suggested) override;
   void FormMouseMove(Point point) override;
   void FormMouseUp(MouseButton button, Point point) override;
 
@@ -39,6 +41,8 @@ class TAMenu final : public WindowEvents, public ContextMenuControl {
   Rect RestingBounds() const;
   Size WindowSize() const;
   Palette Colors() const;
+  // Sizes and places the window for the entries at that DPI.
+  void Place(int dpi);
   // The command of the hot entry, on the cell and menu of this moment.
   void FormClick();
 
@@ -49,6 +53,11 @@ class TAMenu final : public WindowEvents, public ContextMenuControl {
   std::unique_ptr<Window> m_window;
   std::vector<ContextEntry> m_entries;
   ContextHover m_hover;
+  // Where it was opened and in which monitor (screen coordinates), and the DPI its entries
+  // are laid out at.
+  Point m_openedAt;
+  Rect m_area;
+  int m_dpi = kDesignDpi;
 };
 
 }  // namespace tarnwick

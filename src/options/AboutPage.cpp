@@ -1,5 +1,6 @@
 #include "options/AboutPage.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace {
 
 constexpr Color kBlack = 0x000000;
 
-enum class Part {
+}  // namespace
+
+enum class AboutPage::Part {
   Outer,
   Inner,
   Icon,
@@ -26,6 +29,10 @@ enum class Part {
   Language,  // right-aligned in its width
   Count
 };
+
+namespace {
+
+using Part = AboutPage::Part;
 
 // In page units.
 constexpr Layout<Part> kLayout{{{
@@ -44,14 +51,17 @@ constexpr Layout<Part> kLayout{{{
 }}};
 static_assert(kLayout.Complete());
 
-Rect Place(Part part) { return Offset(kLayout[part], TopLeft(kOptionsPageArea)); }
-Point At(Part part) { return TopLeft(Place(part)); }
+// A line ends this far inside the panel at the most.
+constexpr int kLineGap = 2;
 
-void Outline(Canvas& canvas, const Rect& r, Color color) {
-  canvas.FillRect({r.left, r.top, r.right, r.top + 1}, color);
-  canvas.FillRect({r.left, r.bottom - 1, r.right, r.bottom}, color);
-  canvas.FillRect({r.left, r.top, r.left + 1, r.bottom}, color);
-  canvas.FillRect({r.right - 1, r.top, r.right, r.bottom}, color);
+Rect Place(Part part, int dpi) { return OnPage(kLayout[part], dpi); }
+Point At(Part part, int dpi) { return TopLeft(Place(part, dpi)); }
+
+void Outline(Canvas& canvas, const Rect& r, Color color, int line) {
+  canvas.FillRect({r.left, r.top, r.right, r.top + line}, color);
+  canvas.FillRect({r.left, r.bottom - line, r.right, r.bottom}, color);
+  canvas.FillRect({r.left, r.top, r.left + line, r.bottom}, color);
+  canvas.FillRect({r.right - line, r.top, r.right, r.bottom}, color);
 }
 
 }  // namespace
@@ -106,30 +116,105 @@ LinkLabel::LinkLabel(const Skin& skin, Point origin, std::function<void()> actio
 Rect LinkLabel::Bounds() const {
   const int width = m_skin.measure.TextWidth(m_skin.font, m_skin.dpi, m_text);
   const int left = m_rightAlignWidth > 0 ? m_origin.x + m_rightAlignWidth - width : m_origin.x;
-  return {left, m_origin.y, left + width, m_origin.y + Label::kHeight};
+  return {left, m_origin.y, left + width, m_origin.y + Scale{m_skin.dpi}(Label::kHeight)};
 }
 
 void LinkLabel::Paint(Canvas& canvas) const {
   const Rect bounds = Bounds();
   canvas.SetFont(m_skin.font);
   canvas.TextInRect(bounds, {bounds.left, bounds.top}, m_text, kLinkColor, m_fill);
-  canvas.Line({bounds.left, bounds.bottom - 1}, {bounds.right, bounds.bottom - 1}, kLinkColor, 1);
+  const int line = Scale{m_skin.dpi}(1);
+  canvas.Line({bounds.left, bounds.bottom - line}, {bounds.right, bounds.bottom - line}, kLinkColor,
+              line);
 }
 
 AboutPage::AboutPage(const Skin& skin, AboutOptions& logic)
     : m_skin(skin),
       m_logic(logic),
-      m_homePage(skin, At(Part::HomePage), [&logic] { logic.LTarnwickHPClick(); }),
-      m_feedbackPage(skin, At(Part::FeedbackPage), [&logic] { logic.LTarnwickFPClick(); }),
+      m_homePage(skin, {}, [&logic] { logic.LTarnwickHPClick(); }),
+      m_feedbackPage(skin, {}, [&logic] { logic.LTarnwickFPClick(); }),
       m_language(
-          skin, At(Part::Language), [&logic] { logic.ChooseLanguageFile(); },
-          kLayout[Part::Language].Width()) {
+          skin, {}, [&logic] { logic.ChooseLanguageFile(); }, 1) {
   m_homePage.SetText("Tarnwick Homepage");
   m_feedbackPage.SetText("Tarnwick Feedback Page");
   for (LinkLabel* link : {&m_homePage, &m_feedbackPage, &m_language}) {
     link->SetFill(EdgeDark);
     m_controls.Add(*link);
   }
+  Arrange();
+}
+
+void AboutPage::Arrange() {
+  const int dpi = m_skin.dpi;
+  m_homePage.MoveTo(At(Part::HomePage, dpi));
+  m_feedbackPage.MoveTo(At(Part::FeedbackPage, dpi));
+  const Rect language = Place(Part::Language, dpi);
+  m_language.MoveTo(TopLeft(language), language.Width());
+}
+
+// A line under the icon, at its place or, when it is too long to end inside the panel there,
+// further left, as far as the icon's left edge.
+Point AboutPage::Below(Part part, const std::string& text) const {
+  const int dpi = m_skin.dpi;
+  const Point at = At(part, dpi);
+  const int width = m_skin.measure.TextWidth(m_skin.font, dpi, text);
+  const int room = Place(Part::Inner, dpi).right - Scale{dpi}(kLineGap);
+  return {std::clamp(room - width, At(Part::Icon, dpi).x, at.x), at.y};
+}
+
+// The panel's skin: the page's, on the dark panel.
+Skin AboutPage::Panel() const {
+  Skin panel(m_skin.measure);
+  panel.dpi = m_skin.dpi;
+  panel.background = EdgeDark;
+  panel.text = m_skin.text;
+  panel.font = m_skin.font;
+  return panel;
+}
+
+std::vector<AboutPage::Line> AboutPage::Lines() const {
+  const int dpi = m_skin.dpi;
+  const int pathWidth = Place(Part::SettingsPath, dpi).Width();
+  std::vector<Line> lines = {
+      {{At(Part::Title, dpi), AboutOptions::kTitle}, true},
+      {{At(Part::About4, dpi), m_about4, pathWidth}, false},
+      {{At(Part::SettingsPath, dpi),
+        FitPath(m_skin.measure, m_skin.font, dpi, m_logic.SettingsPath(), pathWidth), pathWidth},
+       false},
+      {{Below(Part::About1, m_about1), m_about1}, false},
+      {{Below(Part::About2, m_about2), m_about2}, false}};
+  const Rect notice = Place(Part::Notice, dpi);
+  const int height = Scale{dpi}(Label::kHeight);
+  const std::vector<std::string> words =
+      WrapText(m_skin.measure, m_skin.font, dpi, m_about3, notice.Width());
+  for (size_t i = 0; i < words.size(); ++i) {
+    const int top = notice.top + static_cast<int>(i) * height;
+    if (top + height > notice.bottom) break;
+    lines.push_back({{{notice.left, top}, words[i], notice.Width()}, false});
+  }
+  return lines;
+}
+
+// A line has the panel's width; the title ends where the language link begins.
+std::vector<CaptionPlace> AboutPage::Captions() const {
+  const int dpi = m_skin.dpi;
+  const Skin panel = Panel();
+  const int inner = Place(Part::Inner, dpi).right;
+  std::vector<CaptionPlace> places;
+  for (const Line& line : Lines()) {
+    const Rect painted = line.label.Bounds(panel);
+    const int right = line.title ? m_language.Bounds().left : inner;
+    // A line of a given width is cut to it: what counts is its text.
+    const int width = m_skin.measure.TextWidth(m_skin.font, dpi, line.label.text);
+    places.push_back({line.label.text,
+                      {painted.left, painted.top, painted.left + width, painted.bottom},
+                      {painted.left, painted.top, right, painted.bottom}});
+  }
+  for (const LinkLabel* link : {&m_homePage, &m_feedbackPage, &m_language}) {
+    const Rect painted = link->Bounds();
+    places.push_back({link->Text(), painted, {painted.left, painted.top, inner, painted.bottom}});
+  }
+  return places;
 }
 
 void AboutPage::UpdateTexts(const LanguageTexts& texts) {
@@ -138,36 +223,18 @@ void AboutPage::UpdateTexts(const LanguageTexts& texts) {
   m_about3 = texts.Text(TextKey::About3);
   m_about4 = texts.Text(TextKey::About4);
   m_language.SetText(texts.Text(TextKey::Language));
+  Arrange();
 }
 
 void AboutPage::Paint(Canvas& canvas) const {
-  const Rect outer = Place(Part::Outer);
+  const int dpi = m_skin.dpi;
+  const Rect outer = Place(Part::Outer, dpi);
   canvas.FillRect(outer, EdgeLight);
-  Outline(canvas, outer, kBlack);
-  canvas.FillRect(Place(Part::Inner), EdgeDark);
-  canvas.DrawApplicationIcon(At(Part::Icon));
-
-  Skin panel(m_skin.measure);
-  panel.background = EdgeDark;
-  panel.text = m_skin.text;
-  panel.font = m_skin.font;
-  Label{At(Part::Title), AboutOptions::kTitle}.Paint(canvas, panel);
-  const int pathWidth = kLayout[Part::SettingsPath].Width();
-  Label{At(Part::About4), m_about4, pathWidth}.Paint(canvas, panel);
-  Label{At(Part::SettingsPath),
-        FitPath(m_skin.measure, m_skin.font, m_skin.dpi, m_logic.SettingsPath(), pathWidth),
-        pathWidth}
-      .Paint(canvas, panel);
-  Label{At(Part::About1), m_about1}.Paint(canvas, panel);
-  Label{At(Part::About2), m_about2}.Paint(canvas, panel);
-  const Rect notice = Place(Part::Notice);
-  const std::vector<std::string> lines =
-      WrapText(m_skin.measure, m_skin.font, m_skin.dpi, m_about3, notice.Width());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int top = notice.top + static_cast<int>(i) * Label::kHeight;
-    if (top + Label::kHeight > notice.bottom) break;
-    Label{{notice.left, top}, lines[i], notice.Width()}.Paint(canvas, panel);
-  }
+  Outline(canvas, outer, kBlack, Scale{dpi}(1));
+  canvas.FillRect(Place(Part::Inner, dpi), EdgeDark);
+  canvas.DrawApplicationIcon(At(Part::Icon, dpi));
+  const Skin panel = Panel();
+  for (const Line& line : Lines()) line.label.Paint(canvas, panel);
   m_controls.Paint(canvas);
 }
 

@@ -19,6 +19,10 @@ class LinkLabel final : public ClickControl {
   void SetText(std::string text) { m_text = std::move(text); }
   const std::string& Text() const { return m_text; }
   Rect Bounds() const override;
+  void MoveTo(Point origin, int rightAlignWidth = 0) {
+    m_origin = origin;
+    m_rightAlignWidth = rightAlignWidth;
+  }
   // Drawn on a fill of its own: the panel it stands on.
   void SetFill(Color fill) { m_fill = fill; }
 
@@ -39,10 +43,24 @@ class AboutPage final : public OptionsPageView {
   AboutPage(const Skin& skin, AboutOptions& logic);
 
   void UpdateTexts(const LanguageTexts& texts) override;
+  void Arrange() override;
+  std::vector<CaptionPlace> Captions() const override;
   void Paint(Canvas& canvas) const override;
   Controls& Mouse() override { return m_controls; }
 
+  // The parts of the page's table.
+  enum class Part;
+
  private:
+  // A line of the panel; the title shares its row with the language link.
+  struct Line {
+    Label label;
+    bool title;
+  };
+  Skin Panel() const;
+  Point Below(Part part, const std::string& text) const;
+  std::vector<Line> Lines() const;
+
   const Skin& m_skin;
   const AboutOptions& m_logic;
   std::string m_about1;

@@ -45,7 +45,7 @@ void DisplayOptions::EFontClick() {
 bool DisplayOptions::ISizeNClick() {
   FontSpec larger = m_settings.MenuFont;
   ++larger.Size;
-  if (m_measure.TextHeight(larger, kDesignDpi, "1") > kMaxTextHeight) return false;
+  if (m_measure.TextHeight(larger, m_dpi, "1") > Scale{m_dpi}(kMaxTextHeight)) return false;
   m_settings.MenuFont.Size = larger.Size;
   return true;
 }

@@ -16,7 +16,8 @@ void ApplyDisplayColors(Settings& settings, ItemTable& table, const Palette& cho
 // chosen, which become settings only through Apply.
 class DisplayOptions {
  public:
-  // The text of a menu row must fit its 20 pixels with room to spare.
+  // The text of a menu row must fit its 20 design units with room to spare: at most
+  // Scale{dpi}(kMaxTextHeight) pixels high at the DPI the size is measured at.
   static constexpr int kMaxTextHeight = 16;
 
   DisplayOptions(Settings& settings, Dialogs& dialogs, TextMeasure& measure);
@@ -26,13 +27,15 @@ class DisplayOptions {
   void LoadColors();
   Palette& ChosenColors() { return m_chosen; }
   const Palette& ChosenColors() const { return m_chosen; }
+  // The DPI the font's height is measured at: the options window's.
+  void SetDpi(int dpi) { m_dpi = dpi; }
   FontSpec& MenuFont() { return m_settings.MenuFont; }
   const FontSpec& MenuFont() const { return m_settings.MenuFont; }
 
   // The font dialog on the menu font; the size ends at the largest one not above the choice
   // whose text fits a row.
   void EFontClick();
-  // One point larger, unless the text "1" would then be more than kMaxTextHeight high; false
+  // One point larger, unless the text "1" would then be higher than the limit; false
   // when the size stayed.
   bool ISizeNClick();
   // One point smaller, down to 1.
@@ -43,6 +46,7 @@ class DisplayOptions {
   Dialogs& m_dialogs;
   TextMeasure& m_measure;
   Palette m_chosen;
+  int m_dpi = kDesignDpi;
 };
 
 }  // namespace tarnwick

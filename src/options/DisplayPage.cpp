@@ -56,25 +56,31 @@ constexpr Layout<Part> kLayout{{{
 }}};
 static_assert(kLayout.Complete());
 
-// In the client.
-Rect Place(Part part) { return Offset(kLayout[part], TopLeft(kOptionsPageArea)); }
-Point At(Part part) { return TopLeft(Place(part)); }
+// In client pixels at a DPI.
+Rect Place(Part part, int dpi) { return OnPage(kLayout[part], dpi); }
+Point At(Part part, int dpi) { return TopLeft(Place(part, dpi)); }
 
+// A caption and what ends its room: the field frame or the picture after it.
 struct Caption {
   Part label;
   TextKey key;
+  Part next;
 };
-constexpr std::array<Caption, 6> kCaptions = {{{Part::FontLabel, TextKey::Display1},
-                                               {Part::SizeLabel, TextKey::Display2},
-                                               {Part::BackgroundLabel, TextKey::Display5},
-                                               {Part::TextLabel, TextKey::Display6},
-                                               {Part::HighlightLabel, TextKey::Display7},
-                                               {Part::HighlightTextLabel, TextKey::Display8}}};
+constexpr std::array<Caption, 6> kCaptions = {
+    {{Part::FontLabel, TextKey::Display1, Part::FontBox},
+     {Part::SizeLabel, TextKey::Display2, Part::Smaller},
+     {Part::BackgroundLabel, TextKey::Display5, Part::BackgroundSwatch},
+     {Part::TextLabel, TextKey::Display6, Part::TextSwatch},
+     {Part::HighlightLabel, TextKey::Display7, Part::HighlightSwatch},
+     {Part::HighlightTextLabel, TextKey::Display8, Part::HighlightTextSwatch}}};
+
+// The field frame stands this far out of its field.
+constexpr int kFrame = 2;
 
 }  // namespace
 
-FontBox::FontBox(const Rect& bounds, const FontSpec& font, std::function<void()> action)
-    : m_bounds(bounds), m_font(font), m_action(std::move(action)) {}
+FontBox::FontBox(const Skin& skin, const FontSpec& font, std::function<void()> action)
+    : m_skin(skin), m_font(font), m_action(std::move(action)) {}
 
 void FontBox::Paint(Canvas& canvas) const {
   DrawFieldFrame(canvas, m_bounds);
@@ -82,8 +88,9 @@ void FontBox::Paint(Canvas& canvas) const {
   FontSpec face;
   face.Face = m_font.Face;
   canvas.SetFont(face);
-  canvas.TextInRect(m_bounds, Offset(kLayout.At(Part::FontText), TopLeft(m_bounds)), m_font.Face,
-                    kBlack, kWhite);
+  canvas.TextInRect(m_bounds,
+                    Offset(Scale{m_skin.dpi}(kLayout.At(Part::FontText)), TopLeft(m_bounds)),
+                    m_font.Face, kBlack, kWhite);
 }
 
 bool FontBox::MouseDown(MouseButton, Point point) {
@@ -95,36 +102,73 @@ bool FontBox::MouseDown(MouseButton, Point point) {
 DisplayPage::DisplayPage(const Skin& skin, DisplayOptions& logic, Dialogs& dialogs)
     : m_skin(skin),
       m_logic(logic),
-      m_font(Place(Part::FontBox), logic.MenuFont(), [&logic] { logic.EFontClick(); }),
-      m_smaller(skin, At(Part::Smaller), Glyph::ArrowLeft, DoubleClick::Clicks,
-                [&logic] { logic.ISizePClick(); }),
-      m_larger(skin, At(Part::Larger), Glyph::ArrowRight, DoubleClick::Clicks,
-               [&logic] { logic.ISizeNClick(); }),
-      m_bold(skin, At(Part::Bold), ImageCheckBox::Of(logic.MenuFont().Bold)),
-      m_italic(skin, At(Part::Italic), ImageCheckBox::Of(logic.MenuFont().Italic)),
-      m_background(dialogs, Place(Part::BackgroundSwatch), logic.ChosenColors().background),
-      m_text(dialogs, Place(Part::TextSwatch), logic.ChosenColors().text),
-      m_highlight(dialogs, Place(Part::HighlightSwatch), logic.ChosenColors().highlight),
-      m_highlightText(dialogs, Place(Part::HighlightTextSwatch),
-                      logic.ChosenColors().highlightText) {
+      m_font(skin, logic.MenuFont(), [&logic] { logic.EFontClick(); }),
+      m_smaller(skin, {}, Glyph::ArrowLeft, DoubleClick::Clicks, [&logic] { logic.ISizePClick(); }),
+      m_larger(skin, {}, Glyph::ArrowRight, DoubleClick::Clicks, [&logic] { logic.ISizeNClick(); }),
+      m_bold(skin, {}, ImageCheckBox::Of(logic.MenuFont().Bold)),
+      m_italic(skin, {}, ImageCheckBox::Of(logic.MenuFont().Italic)),
+      m_background(dialogs, {}, logic.ChosenColors().background),
+      m_text(dialogs, {}, logic.ChosenColors().text),
+      m_highlight(dialogs, {}, logic.ChosenColors().highlight),
+      m_highlightText(dialogs, {}, logic.ChosenColors().highlightText) {
   for (Control* control :
        std::initializer_list<Control*>{&m_font, &m_smaller, &m_larger, &m_bold, &m_italic,
                                        &m_background, &m_text, &m_highlight, &m_highlightText}) {
     m_controls.Add(*control);
   }
-  for (size_t i = 0; i < kCaptions.size(); ++i) m_labels[i].origin = At(kCaptions[i].label);
+  Arrange();
 }
 
 void DisplayPage::UpdateTexts(const LanguageTexts& texts) {
   for (size_t i = 0; i < kCaptions.size(); ++i) m_labels[i].text = texts.Text(kCaptions[i].key);
-  m_bold.SetCaption({At(Part::BoldCaption), texts.Text(TextKey::Display3)});
-  m_italic.SetCaption({At(Part::ItalicCaption), texts.Text(TextKey::Display4)});
+  m_boldCaption = texts.Text(TextKey::Display3);
+  m_italicCaption = texts.Text(TextKey::Display4);
+  Arrange();
+}
+
+void DisplayPage::Arrange() {
+  const int dpi = m_skin.dpi;
+  m_font.SetBounds(Place(Part::FontBox, dpi));
+  m_smaller.MoveTo(At(Part::Smaller, dpi));
+  m_larger.MoveTo(At(Part::Larger, dpi));
+  m_bold.MoveTo(At(Part::Bold, dpi));
+  m_italic.MoveTo(At(Part::Italic, dpi));
+  m_background.SetBounds(Place(Part::BackgroundSwatch, dpi));
+  m_text.SetBounds(Place(Part::TextSwatch, dpi));
+  m_highlight.SetBounds(Place(Part::HighlightSwatch, dpi));
+  m_highlightText.SetBounds(Place(Part::HighlightTextSwatch, dpi));
+  for (size_t i = 0; i < kCaptions.size(); ++i) m_labels[i].origin = At(kCaptions[i].label, dpi);
+  m_bold.SetCaption({At(Part::BoldCaption, dpi), m_boldCaption});
+  m_italic.SetCaption({At(Part::ItalicCaption, dpi), m_italicCaption});
+}
+
+std::vector<CaptionPlace> DisplayPage::Captions() const {
+  const int dpi = m_skin.dpi;
+  const int frame = Scale{dpi}(kFrame);
+  std::vector<CaptionPlace> places;
+  for (size_t i = 0; i < kCaptions.size(); ++i) {
+    const Rect painted = m_labels[i].Bounds(m_skin);
+    // A field's frame stands out of it; a picture has no frame.
+    const Rect next = Place(kCaptions[i].next, dpi);
+    const bool framed = kCaptions[i].next != Part::Smaller;
+    places.push_back(
+        {m_labels[i].text,
+         painted,
+         {painted.left, painted.top, next.left - (framed ? frame : 0), painted.bottom}});
+  }
+  const int pageRight = Scale{dpi}(kOptionsPageArea).right;
+  for (const ImageCheckBox* box : {&m_bold, &m_italic}) {
+    const Rect painted = box->Caption()->Bounds(m_skin);
+    places.push_back(
+        {box->Caption()->text, painted, {painted.left, painted.top, pageRight, painted.bottom}});
+  }
+  return places;
 }
 
 void DisplayPage::Paint(Canvas& canvas) const {
   for (const Label& label : m_labels) label.Paint(canvas, m_skin);
   // The size, centred between its buttons.
-  const Rect size = Place(Part::Size);
+  const Rect size = Place(Part::Size, m_skin.dpi);
   const std::string number = std::to_string(m_logic.MenuFont().Size);
   canvas.SetFont(m_skin.font);
   const int width = canvas.TextWidth(number);

@@ -14,13 +14,16 @@ namespace tarnwick {
 // frame. A press on it runs its action (the font dialog); it takes no typing.
 class FontBox final : public Control {
  public:
-  FontBox(const Rect& bounds, const FontSpec& font, std::function<void()> action);
+  FontBox(const Skin& skin, const FontSpec& font, std::function<void()> action);
+  const Rect& Bounds() const { return m_bounds; }
+  void SetBounds(const Rect& bounds) { m_bounds = bounds; }
   void Paint(Canvas& canvas) const override;
   bool MouseDown(MouseButton button, Point point) override;
   bool MouseUp(MouseButton, Point) override { return false; }
   bool MouseDoubleClick(MouseButton, Point) override { return false; }
 
  private:
+  const Skin& m_skin;
   Rect m_bounds;
   const FontSpec& m_font;
   std::function<void()> m_action;
@@ -33,6 +36,8 @@ class DisplayPage final : public OptionsPageView {
   DisplayPage(const Skin& skin, DisplayOptions& logic, Dialogs& dialogs);
 
   void UpdateTexts(const LanguageTexts& texts) override;
+  void Arrange() override;
+  std::vector<CaptionPlace> Captions() const override;
   void Paint(Canvas& canvas) const override;
   Controls& Mouse() override { return m_controls; }
 
@@ -50,6 +55,8 @@ class DisplayPage final : public OptionsPageView {
   ColorSwatch m_highlightText;
   // Font, size, and the four colours' captions.
   std::array<Label, 6> m_labels;
+  std::string m_boldCaption;
+  std::string m_italicCaption;
   Controls m_controls;
 };
 

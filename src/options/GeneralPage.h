@@ -16,11 +16,15 @@ class GeneralPage final : public OptionsPageView {
   GeneralPage(const Skin& skin, GeneralOptions& logic);
 
   void UpdateTexts(const LanguageTexts& texts) override;
+  void Arrange() override;
+  std::vector<CaptionPlace> Captions() const override;
   void Paint(Canvas& canvas) const override { m_controls.Paint(canvas); }
   Controls& Mouse() override { return m_controls; }
 
  private:
+  const Skin& m_skin;
   std::vector<std::unique_ptr<ImageCheckBox>> m_boxes;
+  std::vector<std::string> m_captions;
   Controls m_controls;
 };
 

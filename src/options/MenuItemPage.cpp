@@ -83,37 +83,71 @@ constexpr Layout<Part> kLayout{{{
 }}};
 static_assert(kLayout.Complete());
 
-Rect Place(Part part) { return Offset(kLayout[part], TopLeft(kOptionsPageArea)); }
-Point At(Part part) { return TopLeft(Place(part)); }
+// The field frame stands this far out of its field; a caption keeps this much more from it.
+constexpr int kFrame = 2;
+constexpr int kCaptionGap = 2;
+// The hotkey box, the narrowest of the second column, keeps at least this width when the
+// captions' column widens.
+constexpr int kMinHotkeyWidth = 40;
 
-constexpr int kCellWidth = kLayout[Part::PickerCell].Width();
-// Cells the strip shows, the last of them cut short.
-constexpr int kVisibleCells = (kLayout[Part::PickerStrip].Width() + kCellWidth - 1) / kCellWidth;
-
+// A caption and what ends its room. The captions of the left column all end before the second
+// column, which moves right as a whole when one of them needs more room.
 struct Caption {
   TextKey key;
   Part label;
+  Part next;
+  bool column;
 };
 constexpr Caption kCaptions[] = {
-    {TextKey::MenuItem1, Part::RowLabel},          {TextKey::MenuItem2, Part::ColumnLabel},
-    {TextKey::MenuItem3, Part::DescriptionLabel},  {TextKey::MenuItem4, Part::ProgramFileLabel},
-    {TextKey::MenuItem13, Part::StartInLabel},     {TextKey::MenuItem5, Part::ParametersLabel},
-    {TextKey::MenuItem6, Part::IconLocationLabel}, {TextKey::MenuItem14, Part::HotkeyLabel},
-    {TextKey::MenuItem7, Part::SelectIconLabel}};
+    {TextKey::MenuItem1, Part::RowLabel, Part::RowPrevious, false},
+    {TextKey::MenuItem2, Part::ColumnLabel, Part::ColumnPrevious, false},
+    {TextKey::MenuItem3, Part::DescriptionLabel, Part::Description, true},
+    {TextKey::MenuItem4, Part::ProgramFileLabel, Part::ProgramFile, true},
+    {TextKey::MenuItem13, Part::StartInLabel, Part::StartIn, true},
+    {TextKey::MenuItem5, Part::ParametersLabel, Part::Parameters, true},
+    {TextKey::MenuItem6, Part::IconLocationLabel, Part::IconLocation, true},
+    {TextKey::MenuItem14, Part::HotkeyLabel, Part::WinKey, true},
+    {TextKey::MenuItem7, Part::SelectIconLabel, Part::Picker, true}};
 
-// A rectangle filled with a colour inside a black one-pixel outline.
-void DrawOutlined(Canvas& canvas, const Rect& r, Color inside) {
-  canvas.FillRect(r, kBlack);
-  canvas.FillRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, inside);
+// The parts of the second column: their left edges move with it (their right edges stay), the
+// pictures of the hotkey row move whole.
+constexpr Part kWidened[] = {Part::Description, Part::ProgramFile,  Part::StartIn,
+                             Part::Parameters,  Part::IconLocation, Part::Hotkey,
+                             Part::Picker,      Part::PickerStrip,  Part::PickerScroll};
+constexpr Part kMoved[] = {Part::WinKey, Part::CtrlKey, Part::AltKey, Part::ShiftKey};
+
+constexpr int Id(Part part) { return static_cast<int>(part); }
+
+// Fields in a field frame: their caption ends before the frame.
+constexpr bool Framed(Part part) {
+  return part == Part::Description || part == Part::ProgramFile || part == Part::StartIn ||
+         part == Part::Parameters || part == Part::IconLocation;
 }
 
 }  // namespace
+
+// Where the page's parts are at a DPI, in client pixels, around its captions.
+struct MenuItemPage::Places {
+  std::array<Rect, static_cast<size_t>(Part::Count)> rects;
+  int cellWidth = 0;
+  // Cells the strip shows, the last of them cut short.
+  int visibleCells = 0;
+
+  const Rect& operator[](Part part) const { return rects[static_cast<size_t>(part)]; }
+  Rect& operator[](Part part) { return rects[static_cast<size_t>(part)]; }
+  Point At(Part part) const { return TopLeft((*this)[part]); }
+  // A part of a picker cell whose corner is at `corner`.
+  Rect InCell(Part part, Point corner, int dpi) const {
+    return Offset(Scale{dpi}(kLayout[part]), corner);
+  }
+};
 
 // The item colour: a swatch in a field frame; a press of any button on it opens the colour
 // chooser through the editor.
 class MenuItemPage::ItemColorSwatch final : public Control {
  public:
   ItemColorSwatch(ItemEditor& editor, Rect bounds) : m_editor(editor), m_bounds(bounds) {}
+  void SetBounds(const Rect& bounds) { m_bounds = bounds; }
   void Paint(Canvas& canvas) const override {
     DrawFieldFrame(canvas, m_bounds);
     DrawOutlined(canvas, m_bounds, m_editor.ItemColor());
@@ -139,31 +173,35 @@ class MenuItemPage::IconPickerBox final : public Control {
   IconPickerBox(ItemEditor& editor, const MenuItemPage& page) : m_editor(editor), m_page(page) {}
 
   void Paint(Canvas& canvas) const override {
-    DrawOutlined(canvas, Place(Part::Picker), kWhite);
+    const Places& places = *m_page.m_places;
+    const int dpi = m_page.m_skin.dpi;
+    DrawOutlined(canvas, places[Part::Picker], kWhite);
     const std::optional<IconPicker>& picker = m_editor.Picker();
     if (!picker) return;
-    const Rect strip = Place(Part::PickerStrip);
-    for (int k = 0; k < kVisibleCells; ++k) {
+    const Rect strip = places[Part::PickerStrip];
+    for (int k = 0; k < places.visibleCells; ++k) {
       const int cell = m_page.FirstPickerCell() + k;
       if (cell >= picker->cells) break;
-      const Point corner{strip.left + k * kCellWidth, strip.top};
+      const Point corner{strip.left + k * places.cellWidth, strip.top};
       if (cell == m_editor.IconIndex()) {
-        Rect chosen = Offset(kLayout[Part::PickerCell], corner);
+        Rect chosen = places.InCell(Part::PickerCell, corner, dpi);
         chosen.right = std::min(chosen.right, strip.right);
         canvas.FillRect(chosen, m_editor.PickerHighlight());
       }
       if (picker->builtInPicture < 0) {
-        canvas.DrawPickerIcon(cell, Offset(kLayout.At(Part::PickerIcon), corner));
+        canvas.DrawPickerIcon(cell, TopLeft(places.InCell(Part::PickerIcon, corner, dpi)));
       } else if (picker->builtInPicture < kGlyphCount) {
-        canvas.DrawImage(picker->builtInPicture, Offset(kLayout.At(Part::PickerPicture), corner));
+        canvas.DrawImage(picker->builtInPicture,
+                         TopLeft(places.InCell(Part::PickerPicture, corner, dpi)));
       }
     }
   }
   // The press hit-tests a cell; the editor is told which.
   bool MouseDown(MouseButton, Point point) override {
-    const Rect strip = Place(Part::PickerStrip);
+    const Places& places = *m_page.m_places;
+    const Rect strip = places[Part::PickerStrip];
     if (!m_editor.Picker() || !strip.Contains(point)) return false;
-    const int cell = m_page.FirstPickerCell() + (point.x - strip.left) / kCellWidth;
+    const int cell = m_page.FirstPickerCell() + (point.x - strip.left) / places.cellWidth;
     if (cell >= m_editor.Picker()->cells) return false;
     m_editor.PickerMouseDown(cell);
     return true;
@@ -179,68 +217,70 @@ class MenuItemPage::IconPickerBox final : public Control {
 };
 
 MenuItemPage::MenuItemPage(const Skin& skin, ItemEditor& editor, Icons& icons)
-    : m_skin(skin), m_editor(editor), m_icons(icons) {
-  Button(At(Part::RowPrevious), Glyph::ArrowLeft, DoubleClick::Clicks, &ItemEditor::IRowPClick);
-  Button(At(Part::RowNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IRowNClick);
-  Button(At(Part::ColumnPrevious), Glyph::ArrowLeft, DoubleClick::Clicks,
+    : m_skin(skin), m_editor(editor), m_icons(icons), m_places(std::make_unique<Places>()) {
+  Button(Id(Part::RowPrevious), Glyph::ArrowLeft, DoubleClick::Clicks, &ItemEditor::IRowPClick);
+  Button(Id(Part::RowNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IRowNClick);
+  Button(Id(Part::ColumnPrevious), Glyph::ArrowLeft, DoubleClick::Clicks,
          &ItemEditor::IColumnPClick);
-  Button(At(Part::ColumnNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IColumnNClick);
-  Button(At(Part::MenuPrevious), Glyph::ArrowLeft, DoubleClick::Clicks, &ItemEditor::IMenuPClick);
-  Button(At(Part::MenuNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IMenuNClick);
+  Button(Id(Part::ColumnNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IColumnNClick);
+  Button(Id(Part::MenuPrevious), Glyph::ArrowLeft, DoubleClick::Clicks, &ItemEditor::IMenuPClick);
+  Button(Id(Part::MenuNext), Glyph::ArrowRight, DoubleClick::Clicks, &ItemEditor::IMenuNClick);
   // The buttons that open a modal dialog take a double click as one click.
   m_getPath =
-      &Button(At(Part::GetPath), Glyph::Browse, DoubleClick::Ignored, &ItemEditor::IGetPathClick);
+      &Button(Id(Part::GetPath), Glyph::Browse, DoubleClick::Ignored, &ItemEditor::IGetPathClick);
   m_winMode = &Toggle(
-      At(Part::WinMode), {Glyph::WindowMinimised, Glyph::WindowNormal, Glyph::WindowMaximised},
+      Id(Part::WinMode), {Glyph::WindowMinimised, Glyph::WindowNormal, Glyph::WindowMaximised},
       [this] { return m_editor.WindowMode(); }, &ItemEditor::IWinModeClick);
   m_disable = &Toggle(
-      At(Part::Disable), {Glyph::GreyDoor, Glyph::MagentaDoor},
+      Id(Part::Disable), {Glyph::GreyDoor, Glyph::MagentaDoor},
       [this] { return m_editor.DisableAfterRun() ? 1 : 0; }, &ItemEditor::IDisableClick);
   m_getIcon =
-      &Button(At(Part::GetIcon), Glyph::Browse, DoubleClick::Ignored, &ItemEditor::IGetIconClick);
+      &Button(Id(Part::GetIcon), Glyph::Browse, DoubleClick::Ignored, &ItemEditor::IGetIconClick);
   m_modifiers[0] = &Toggle(
-      At(Part::WinKey), {Glyph::WinKeyUp, Glyph::WinKeyDown},
+      Id(Part::WinKey), {Glyph::WinKeyUp, Glyph::WinKeyDown},
       [this] { return m_editor.Hotkey().win ? 1 : 0; }, &ItemEditor::IWinKeyClick);
   m_modifiers[1] = &Toggle(
-      At(Part::CtrlKey), {Glyph::CtrlKeyUp, Glyph::CtrlKeyDown},
+      Id(Part::CtrlKey), {Glyph::CtrlKeyUp, Glyph::CtrlKeyDown},
       [this] { return m_editor.Hotkey().ctrl ? 1 : 0; }, &ItemEditor::ICtrlClick);
   m_modifiers[2] = &Toggle(
-      At(Part::AltKey), {Glyph::AltKeyUp, Glyph::AltKeyDown},
+      Id(Part::AltKey), {Glyph::AltKeyUp, Glyph::AltKeyDown},
       [this] { return m_editor.Hotkey().alt ? 1 : 0; }, &ItemEditor::IAltClick);
   m_modifiers[3] = &Toggle(
-      At(Part::ShiftKey), {Glyph::ShiftKeyUp, Glyph::ShiftKeyDown},
+      Id(Part::ShiftKey), {Glyph::ShiftKeyUp, Glyph::ShiftKeyDown},
       [this] { return m_editor.Hotkey().shift ? 1 : 0; }, &ItemEditor::IShiftClick);
-  m_clearHotkey = &Button(At(Part::ClearHotkey), Glyph::Cross, DoubleClick::Clicks,
+  m_clearHotkey = &Button(Id(Part::ClearHotkey), Glyph::Cross, DoubleClick::Clicks,
                           &ItemEditor::IClearHotkeyClick);
-  m_swatch = std::make_unique<ItemColorSwatch>(editor, Place(Part::ItemColor));
+  m_swatch = std::make_unique<ItemColorSwatch>(editor, Rect{});
   m_controls.Add(*m_swatch);
   m_picker = std::make_unique<IconPickerBox>(editor, *this);
   m_controls.Add(*m_picker);
   // The modifier toggles' hints are the names of their keys, in every language.
   const char* const modifierHints[] = {"Win", "Ctrl", "Alt", "Shift"};
   for (size_t i = 0; i < m_modifiers.size(); ++i) m_modifiers[i]->SetHint(modifierHints[i]);
+  Arrange();
 }
 
 MenuItemPage::~MenuItemPage() = default;
 
-ImageButton& MenuItemPage::Button(Point at, Glyph picture, DoubleClick doubleClick,
+ImageButton& MenuItemPage::Button(int part, Glyph picture, DoubleClick doubleClick,
                                   void (ItemEditor::*handler)()) {
-  auto button = std::make_unique<ImageButton>(m_skin, at, picture, doubleClick,
+  auto button = std::make_unique<ImageButton>(m_skin, Point{}, picture, doubleClick,
                                               [this, handler] { Run(handler); });
   ImageButton& added = *button;
   m_controls.Add(added);
-  m_buttons.push_back(std::move(button));
+  m_buttons.push_back({std::move(button), part});
   return added;
 }
 
 // The state lives in the editor; a click runs the editor's handler, which steps it.
-ImageCheckBox& MenuItemPage::Toggle(Point at, std::vector<Glyph> glyphs, std::function<int()> read,
+ImageCheckBox& MenuItemPage::Toggle(int part, std::vector<Glyph> glyphs, std::function<int()> read,
                                     void (ItemEditor::*handler)()) {
   ImageCheckBox::State state{std::move(read), [this, handler](int) { Run(handler); }};
-  auto toggle = std::make_unique<ImageCheckBox>(m_skin, at, std::move(state), std::move(glyphs));
+  auto toggle =
+      std::make_unique<ImageCheckBox>(m_skin, Point{}, std::move(state), std::move(glyphs));
   ImageCheckBox& added = *toggle;
   m_controls.Add(added);
-  m_buttons.push_back(std::move(toggle));
+  m_buttons.push_back({std::move(toggle), part});
   return added;
 }
 
@@ -249,32 +289,42 @@ void MenuItemPage::Run(void (ItemEditor::*handler)()) {
   Reload();
 }
 
-Rect MenuItemPage::PickerBox() const { return Place(Part::Picker); }
+Rect MenuItemPage::PickerBox() const { return (*m_places)[Part::Picker]; }
+
+int MenuItemPage::VisiblePickerCells() const { return m_places->visibleCells; }
+
+Rect MenuItemPage::FieldBounds(int controlId) const {
+  for (const Box& box : m_boxes) {
+    if (box.id == controlId) return (*m_places)[static_cast<Part>(box.part)];
+  }
+  return controlId == kIconScroll ? (*m_places)[Part::PickerScroll] : Rect{};
+}
 
 void MenuItemPage::Create(Window& window) {
   struct Child {
     int id;
-    Rect bounds;
+    Part part;
     std::string ItemTexts::*text;
   };
   // In their tab order, which is the order of creation.
-  const Child places[] = {
-      {kDescription, Place(Part::Description), &ItemTexts::description},
-      {kProgramFile, Place(Part::ProgramFile), &ItemTexts::programFile},
-      {kParameters, Place(Part::Parameters), &ItemTexts::parameters},
-      {kIconLocation, Place(Part::IconLocation), &ItemTexts::iconLocation},
-      {kIconScroll, Place(Part::PickerScroll), nullptr},
-      {kHotkey, Place(Part::Hotkey), nullptr},
-      {kStartIn, Place(Part::StartIn), &ItemTexts::startIn},
+  const Child children[] = {
+      {kDescription, Part::Description, &ItemTexts::description},
+      {kProgramFile, Part::ProgramFile, &ItemTexts::programFile},
+      {kParameters, Part::Parameters, &ItemTexts::parameters},
+      {kIconLocation, Part::IconLocation, &ItemTexts::iconLocation},
+      {kIconScroll, Part::PickerScroll, nullptr},
+      {kHotkey, Part::Hotkey, nullptr},
+      {kStartIn, Part::StartIn, &ItemTexts::startIn},
   };
-  for (const Child& place : places) {
-    if (place.id == kIconScroll) {
-      m_scroll = &window.AddScrollBar(place.id, place.bounds);
+  const Places& places = *m_places;
+  for (const Child& child : children) {
+    if (child.id == kIconScroll) {
+      m_scroll = &window.AddScrollBar(child.id, places[child.part]);
       continue;
     }
-    EditBox& box = window.AddEditBox(place.id, place.bounds);
-    m_boxes.push_back({place.id, &box, place.text, place.bounds});
-    if (place.id == kHotkey) m_hotkeyBox = &box;
+    EditBox& box = window.AddEditBox(child.id, places[child.part]);
+    m_boxes.push_back({child.id, &box, child.text, static_cast<int>(child.part)});
+    if (child.id == kHotkey) m_hotkeyBox = &box;
   }
   m_hotkeyBox->SetReadOnly(true);
   m_hotkeyBox->SetTakesKeys(true);
@@ -283,8 +333,7 @@ void MenuItemPage::Create(Window& window) {
 
 void MenuItemPage::SetLabelTexts(const LanguageTexts& texts) {
   m_labels.clear();
-  for (const Caption& caption : kCaptions)
-    m_labels.push_back({At(caption.label), texts.Text(caption.key)});
+  for (const Caption& caption : kCaptions) m_labels.push_back({{}, texts.Text(caption.key)});
   m_getPath->SetHint(texts.Text(TextKey::MenuItem8));
   m_winMode->SetHint(texts.Text(TextKey::MenuItem11));
   m_disable->SetHint(texts.Text(TextKey::MenuItem15));
@@ -295,10 +344,77 @@ void MenuItemPage::SetLabelTexts(const LanguageTexts& texts) {
 
 void MenuItemPage::UpdateTexts(const LanguageTexts& texts) {
   SetLabelTexts(texts);
-  for (const Box& box : m_boxes) box.box->SetFont(texts.Font);
+  Arrange();
   // The in-use note is in the language of the moment.
   m_seenLoads = -1;
   Reload();
+}
+
+void MenuItemPage::Arrange() {
+  const int dpi = m_skin.dpi;
+  const Scale scale{dpi};
+  Places& places = *m_places;
+  for (size_t i = 0; i < places.rects.size(); ++i)
+    places.rects[i] = OnPage(kLayout[static_cast<Part>(i)], dpi);
+
+  // The captions' column widens to its widest caption, measured as it is painted; the second
+  // column gives up what it needs from the left of its fields.
+  const auto captionWidth = [&](size_t i) {
+    return i < m_labels.size() ? m_skin.measure.TextWidth(m_skin.font, dpi, m_labels[i].text) : 0;
+  };
+  const int columnLeft = places[Part::DescriptionLabel].left;
+  int needed = 0;
+  for (size_t i = 0; i < std::size(kCaptions); ++i) {
+    if (kCaptions[i].column) needed = std::max(needed, columnLeft + captionWidth(i));
+  }
+  needed += scale(kCaptionGap);
+  const int secondColumn =
+      std::min(places[Part::Description].left - scale(kFrame), places[Part::WinKey].left);
+  const int most = places[Part::Hotkey].Width() - scale(kMinHotkeyWidth);
+  const int widen = std::clamp(needed - secondColumn, 0, std::max(0, most));
+  for (const Part part : kWidened) places[part].left += widen;
+  for (const Part part : kMoved) places[part] = Offset(places[part], {widen, 0});
+
+  places.cellWidth = scale(kLayout[Part::PickerCell].Width());
+  places.visibleCells =
+      (places[Part::PickerStrip].Width() + places.cellWidth - 1) / places.cellWidth;
+
+  // A caption longer than its room even so is cut at the room's end.
+  for (size_t i = 0; i < m_labels.size(); ++i) {
+    Label& label = m_labels[i];
+    label.origin = places.At(kCaptions[i].label);
+    const int width = captionWidth(i);
+    const int room = CaptionRoomRight(i) - label.origin.x;
+    label.width = width > room ? std::max(room, 0) : Label::kFitText;
+  }
+  for (const auto& [button, part] : m_buttons) button->MoveTo(places.At(static_cast<Part>(part)));
+  m_swatch->SetBounds(places[Part::ItemColor]);
+
+  if (m_scroll == nullptr) return;  // the child controls are made with the window
+  for (const Box& box : m_boxes) {
+    box.box->SetBounds(places[static_cast<Part>(box.part)]);
+    // Fonts are made at the DPI of the window: a new DPI needs them made anew.
+    box.box->SetFont(m_skin.font);
+  }
+  m_scroll->SetBounds(places[Part::PickerScroll]);
+  if (m_rangeCells >= 0 && places.visibleCells != m_rangeCells) ShowPickerRange();
+}
+
+int MenuItemPage::CaptionRoomRight(size_t caption) const {
+  const Places& places = *m_places;
+  const Part next = kCaptions[caption].next;
+  return places[next].left - (Framed(next) ? Scale{m_skin.dpi}(kFrame) : 0);
+}
+
+std::vector<CaptionPlace> MenuItemPage::Captions() const {
+  std::vector<CaptionPlace> captions;
+  for (size_t i = 0; i < m_labels.size(); ++i) {
+    const Rect painted = m_labels[i].Bounds(m_skin);
+    captions.push_back({m_labels[i].text,
+                        painted,
+                        {painted.left, painted.top, CaptionRoomRight(i), painted.bottom}});
+  }
+  return captions;
 }
 
 void MenuItemPage::Show(bool shown) {
@@ -306,7 +422,7 @@ void MenuItemPage::Show(bool shown) {
   for (const Box& box : m_boxes) box.box->SetVisible(shown);
   if (m_scroll != nullptr) {
     const std::optional<IconPicker>& picker = m_editor.Picker();
-    m_scroll->SetVisible(shown && picker && picker->cells > kVisibleCells);
+    m_scroll->SetVisible(shown && picker && picker->cells > VisiblePickerCells());
   }
 }
 
@@ -335,23 +451,30 @@ void MenuItemPage::Reload() {
   }
   if (m_editor.PickerBuilds() != m_seenPickerBuilds) {
     m_seenPickerBuilds = m_editor.PickerBuilds();
-    const std::optional<IconPicker>& picker = m_editor.Picker();
-    const int cells = picker ? picker->cells : 0;
-    const int last = std::max(0, cells - kVisibleCells);
-    // The chosen icon in view, as near the left as the strip allows.
-    const int chosen = m_editor.IconIndex();
-    m_firstCell = chosen >= kVisibleCells ? std::min(chosen, last) : 0;
-    m_scroll->SetRange(cells, kVisibleCells);
-    m_scroll->SetPosition(m_firstCell);
-    m_scroll->SetVisible(m_shown && cells > kVisibleCells);
-    ShowPickerIcons();
+    ShowPickerRange();
   }
+}
+
+// The scroll range for the cells the strip shows (fewer when the captions' column widened).
+void MenuItemPage::ShowPickerRange() {
+  const int visible = VisiblePickerCells();
+  m_rangeCells = visible;
+  const std::optional<IconPicker>& picker = m_editor.Picker();
+  const int cells = picker ? picker->cells : 0;
+  const int last = std::max(0, cells - visible);
+  // The chosen icon in view, as near the left as the strip allows.
+  const int chosen = m_editor.IconIndex();
+  m_firstCell = chosen >= visible ? std::min(chosen, last) : 0;
+  m_scroll->SetRange(cells, visible);
+  m_scroll->SetPosition(m_firstCell);
+  m_scroll->SetVisible(m_shown && cells > visible);
+  ShowPickerIcons();
 }
 
 void MenuItemPage::ShowPickerIcons() {
   const std::optional<IconPicker>& picker = m_editor.Picker();
   if (picker && picker->builtInPicture < 0 && picker->cells > 0)
-    m_icons.ShowPickerIcons(m_firstCell, kVisibleCells);
+    m_icons.ShowPickerIcons(m_firstCell, VisiblePickerCells());
 }
 
 bool MenuItemPage::EditChanged(int controlId) {
@@ -388,7 +511,7 @@ bool MenuItemPage::EditKeyUp(int controlId, int key) {
 bool MenuItemPage::Scrolled(int controlId, int position) {
   if (controlId != kIconScroll) return false;
   const std::optional<IconPicker>& picker = m_editor.Picker();
-  const int last = std::max(0, (picker ? picker->cells : 0) - kVisibleCells);
+  const int last = std::max(0, (picker ? picker->cells : 0) - VisiblePickerCells());
   m_firstCell = std::clamp(position, 0, last);
   ShowPickerIcons();
   return true;
@@ -404,10 +527,11 @@ void MenuItemPage::Paint(Canvas& canvas) const {
                       m_skin.background);
   };
   const EditorCell cell = m_editor.EditedCell();
-  centred(Place(Part::RowNumber), std::to_string(cell.row));
-  centred(Place(Part::ColumnNumber), std::to_string(cell.column));
-  centred(Place(Part::MenuName), m_editor.MenuName());
-  for (const Box& box : m_boxes) DrawFieldFrame(canvas, box.bounds);
+  const Places& places = *m_places;
+  centred(places[Part::RowNumber], std::to_string(cell.row));
+  centred(places[Part::ColumnNumber], std::to_string(cell.column));
+  centred(places[Part::MenuName], m_editor.MenuName());
+  for (const Box& box : m_boxes) DrawFieldFrame(canvas, places[static_cast<Part>(box.part)]);
   m_controls.Paint(canvas);
 }
 

@@ -33,6 +33,9 @@ class MenuItemPage final : public OptionsPageView {
 
   void Create(Window& window) override;
   void UpdateTexts(const LanguageTexts& texts) override;
+  // Widens the captions' column when a caption needs it: the fields shrink from the left.
+  void Arrange() override;
+  std::vector<CaptionPlace> Captions() const override;
   // The child controls show only while the page is in front.
   void Show(bool shown) override;
   // Shows the editor's state: box texts it changed, the hotkey, the picker's scroll range.
@@ -49,15 +52,24 @@ class MenuItemPage final : public OptionsPageView {
   // The picker box in client pixels, and the first cell in view.
   Rect PickerBox() const;
   int FirstPickerCell() const { return m_firstCell; }
+  // Cells the picker's strip shows, the last perhaps cut short.
+  int VisiblePickerCells() const;
+  // Where a child control of the page is (or will be made), in client pixels.
+  Rect FieldBounds(int controlId) const;
 
  private:
   class IconPickerBox;
   class ItemColorSwatch;
+  struct Places;
 
-  ImageButton& Button(Point at, Glyph picture, DoubleClick doubleClick,
+  // `part`: the control's entry in the page's table.
+  ImageButton& Button(int part, Glyph picture, DoubleClick doubleClick,
                       void (ItemEditor::*handler)());
-  ImageCheckBox& Toggle(Point at, std::vector<Glyph> glyphs, std::function<int()> read,
+  ImageCheckBox& Toggle(int part, std::vector<Glyph> glyphs, std::function<int()> read,
                         void (ItemEditor::*handler)());
+  // Where the room of a caption ends on its row.
+  int CaptionRoomRight(size_t caption) const;
+  void ShowPickerRange();
   // Runs an editor handler, then shows what it changed.
   void Run(void (ItemEditor::*handler)());
   void SetLabelTexts(const LanguageTexts& texts);
@@ -67,7 +79,12 @@ class MenuItemPage final : public OptionsPageView {
   const Skin& m_skin;
   ItemEditor& m_editor;
   Icons& m_icons;
-  std::vector<std::unique_ptr<ImageControl>> m_buttons;
+  std::unique_ptr<Places> m_places;
+  struct Placed {
+    std::unique_ptr<ImageControl> control;
+    int part;
+  };
+  std::vector<Placed> m_buttons;
   std::unique_ptr<ItemColorSwatch> m_swatch;
   std::unique_ptr<IconPickerBox> m_picker;
   ImageControl* m_getPath = nullptr;
@@ -83,7 +100,7 @@ class MenuItemPage final : public OptionsPageView {
     int id;
     EditBox* box;
     std::string ItemTexts::*text;  // null for the hotkey box
-    Rect bounds;
+    int part;
   };
   std::vector<Box> m_boxes;
   EditBox* m_hotkeyBox = nullptr;
@@ -93,6 +110,7 @@ class MenuItemPage final : public OptionsPageView {
   int m_seenLoads = -1;
   int m_seenPickerBuilds = -1;
   int m_firstCell = 0;
+  int m_rangeCells = -1;  // the visible cells the scroll range was set for
 };
 
 }  // namespace tarnwick

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Canvas.h"
 #include "platform/Window.h"
 #include "session/LanguageTexts.h"
@@ -8,8 +11,22 @@
 
 namespace tarnwick {
 
-// Where every page of the options window lies, in the window's client.
+// Where every page of the options window lies, in the window's client, in design units.
 inline constexpr Rect kOptionsPageArea = Box(8, 40, 400, 249);
+
+// A rectangle of a page's table (page units) in client pixels at a DPI. The offset is added
+// before scaling, so that parts that touch on the page still touch on the screen.
+constexpr Rect OnPage(const Rect& design, int dpi) {
+  return Scale{dpi}(Offset(design, TopLeft(kOptionsPageArea)));
+}
+
+// A caption as it is painted, for checking that no text is cut: the rectangle it is drawn (and
+// clipped) in and the room it has before the next thing on the window, in client pixels.
+struct CaptionPlace {
+  std::string text;
+  Rect painted;
+  Rect room;
+};
 
 // The view of a page of the options window, as the window drives it. The window makes a page's
 // view when the page is first shown, with its child controls; until then the page costs only
@@ -28,8 +45,14 @@ class OptionsPageView {
   virtual void Show(bool /*shown*/) {}
   // Shows the state of the page's logic afresh (after the load, after a change from outside).
   virtual void Reload() {}
-  // Captions, hints and the child controls' font, from the language texts as they are now.
+  // Captions, hints and the child controls' font, from the language texts as they are now;
+  // the page is arranged again around its new captions.
   virtual void UpdateTexts(const LanguageTexts& texts) = 0;
+  // Places what the page shows at the skin's DPI (positions, sizes, and the created child
+  // controls with their font made at that DPI), around its captions as they are now.
+  virtual void Arrange() = 0;
+  // Every caption the page paints, where and in what room.
+  virtual std::vector<CaptionPlace> Captions() const = 0;
   virtual void Paint(Canvas& canvas) const = 0;
   // The owner-drawn controls, which take the mouse while the page is in front.
   virtual Controls& Mouse() = 0;

@@ -1,5 +1,6 @@
 #include "options/PopupPage.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -72,13 +73,36 @@ constexpr Layout<Part> kLayout{{{
 static_assert(kLayout.Complete());
 
 constexpr int kLinkPen = 2;
+// The field frame stands this far out of its field.
+constexpr int kFrame = 2;
 
-Rect Place(Part part) { return Offset(kLayout[part], TopLeft(kOptionsPageArea)); }
-Point At(Part part) { return TopLeft(Place(part)); }
+// A caption keeps this much room before the frame or picture after it.
+constexpr int kCaptionGap = 2;
+// The hotkey box keeps at least this width when the captions' column widens.
+constexpr int kMinHotkeyWidth = 40;
 
-constexpr LinkGeometry kLinkGeometry{CheckList::kRowHeight, kLayout[Part::LinkRowCentre].top,
-                                     kLayout[Part::Link].Height(),
-                                     kLayout[Part::LinkArrowLeft].Height()};
+// In client pixels at a DPI. `widen`: how far the captions' column of the rest and hotkey rows
+// widened; the rest box and the modifier pictures move by it, the hotkey box gives it up.
+Rect Place(Part part, int dpi, int widen = 0) {
+  Rect r = OnPage(kLayout[part], dpi);
+  switch (part) {
+    case Part::Rest:
+    case Part::WinKey:
+    case Part::CtrlKey:
+    case Part::AltKey:
+    case Part::ShiftKey: return Offset(r, {widen, 0});
+    case Part::Hotkey: r.left += widen; return r;
+    default: return r;
+  }
+}
+Point At(Part part, int dpi, int widen = 0) { return TopLeft(Place(part, dpi, widen)); }
+
+// The connector's figures in pixels at a DPI; rows as high as the trigger list's.
+LinkGeometry LinkGeometryAt(int dpi) {
+  const Scale scale{dpi};
+  return {scale(CheckList::kRowHeight), scale(kLayout[Part::LinkRowCentre].top),
+          Place(Part::Link, dpi).Height(), scale(kLayout[Part::LinkArrowLeft].Height())};
+}
 
 // The trigger captions of the language texts, in trigger order.
 constexpr std::array<TextKey, kTriggerCount> kTriggerCaptionKeys = {
@@ -90,34 +114,30 @@ constexpr std::array<TextKey, kTriggerCount> kTriggerCaptionKeys = {
 PopupPage::PopupPage(const Skin& skin, PopupMenus& logic)
     : m_skin(skin),
       m_logic(logic),
-      m_triggers(skin, Place(Part::TriggerList),
+      m_triggers(skin, {},
                  {[this](int row) { return m_logic.TriggerEnabled(row); },
                   [this](int row) { Run([this, row] { m_logic.SelectTrigger(row); }); },
                   [this](int row) { Run([this, row] { m_logic.CheckListBox1ClickCheck(row); }); }}),
-      m_add(skin, At(Part::Add), Glyph::Plus, DoubleClick::Ignored,
+      m_add(skin, {}, Glyph::Plus, DoubleClick::Ignored,
             [this] { Run([this] { m_logic.IAddMenuClick(); }); }),
-      m_remove(skin, At(Part::Remove), Glyph::Cross, DoubleClick::Ignored,
+      m_remove(skin, {}, Glyph::Cross, DoubleClick::Ignored,
                [this] { Run([this] { m_logic.IRemoveMenuClick(); }); }),
-      m_import(skin, At(Part::Import), Glyph::Browse, DoubleClick::Ignored,
+      m_import(skin, {}, Glyph::Browse, DoubleClick::Ignored,
                [this] { Run([this] { m_logic.IImportMenuClick(); }); }),
-      m_export(skin, At(Part::Export), Glyph::FloppyDisk, DoubleClick::Ignored,
+      m_export(skin, {}, Glyph::FloppyDisk, DoubleClick::Ignored,
                [this] { Run([this] { m_logic.IExportMenuClick(m_menuName->Text()); }); }),
-      m_rename(skin, At(Part::Rename), Glyph::CircularArrow, DoubleClick::Ignored,
+      m_rename(skin, {}, Glyph::CircularArrow, DoubleClick::Ignored,
                [this] { Run([this] { m_logic.IRenameMenuClick(m_menuName->Text()); }); }),
-      m_modifiers{Modifier(At(Part::WinKey), Glyph::WinKeyUp, Glyph::WinKeyDown, &HotkeyState::win,
-                           &PopupMenus::IWinKeyClick),
-                  Modifier(At(Part::CtrlKey), Glyph::CtrlKeyUp, Glyph::CtrlKeyDown,
-                           &HotkeyState::ctrl, &PopupMenus::ICtrlClick),
-                  Modifier(At(Part::AltKey), Glyph::AltKeyUp, Glyph::AltKeyDown, &HotkeyState::alt,
-                           &PopupMenus::IAltClick),
-                  Modifier(At(Part::ShiftKey), Glyph::ShiftKeyUp, Glyph::ShiftKeyDown,
-                           &HotkeyState::shift, &PopupMenus::IShiftClick)},
-      m_clearHotkey(skin, At(Part::ClearHotkey), Glyph::Cross, DoubleClick::Clicks,
-                    [this] { Run([this] { m_logic.IClearHotkeyClick(); }); }),
-      m_triggerLabel{At(Part::TriggerLabel), ""},
-      m_menuLabel{At(Part::MenuLabel), ""},
-      m_restLabel{At(Part::RestLabel), ""},
-      m_hotkeyLabel{At(Part::HotkeyLabel), ""} {
+      m_modifiers{
+          Modifier(Glyph::WinKeyUp, Glyph::WinKeyDown, &HotkeyState::win,
+                   &PopupMenus::IWinKeyClick),
+          Modifier(Glyph::CtrlKeyUp, Glyph::CtrlKeyDown, &HotkeyState::ctrl,
+                   &PopupMenus::ICtrlClick),
+          Modifier(Glyph::AltKeyUp, Glyph::AltKeyDown, &HotkeyState::alt, &PopupMenus::IAltClick),
+          Modifier(Glyph::ShiftKeyUp, Glyph::ShiftKeyDown, &HotkeyState::shift,
+                   &PopupMenus::IShiftClick)},
+      m_clearHotkey(skin, {}, Glyph::Cross, DoubleClick::Clicks,
+                    [this] { Run([this] { m_logic.IClearHotkeyClick(); }); }) {
   for (Control* control : std::initializer_list<Control*>{&m_triggers, &m_add, &m_remove, &m_import,
                                                           &m_export, &m_rename, &m_clearHotkey}) {
     m_controls.Add(*control);
@@ -128,25 +148,92 @@ PopupPage::PopupPage(const Skin& skin, PopupMenus& logic)
     m_modifiers[i].SetHint(modifierHints[i]);
     m_controls.Add(m_modifiers[i]);
   }
+  Arrange();
 }
 
-ImageCheckBox PopupPage::Modifier(Point at, Glyph up, Glyph down, bool HotkeyState::*modifier,
+ImageCheckBox PopupPage::Modifier(Glyph up, Glyph down, bool HotkeyState::*modifier,
                                   void (PopupMenus::*handler)()) {
   ImageCheckBox::State state{
       [this, modifier] { return m_logic.MenuHotkey().*modifier ? 1 : 0; },
       [this, handler](int) { Run([this, handler] { (m_logic.*handler)(); }); }};
-  return ImageCheckBox(m_skin, at, std::move(state), {up, down});
+  return ImageCheckBox(m_skin, {}, std::move(state), {up, down});
 }
 
 void PopupPage::Create(Window& window) {
-  m_menuList = &window.AddListBox(kMenuList, Place(Part::MenuList));
-  m_menuName = &window.AddEditBox(kMenuName, Place(Part::MenuName));
-  m_rest = &window.AddEditBox(kRest, Place(Part::Rest));
-  m_hotkey = &window.AddEditBox(kHotkey, Place(Part::Hotkey));
+  const int dpi = m_skin.dpi;
+  m_menuList = &window.AddListBox(kMenuList, Place(Part::MenuList, dpi));
+  m_menuName = &window.AddEditBox(kMenuName, Place(Part::MenuName, dpi));
+  m_rest = &window.AddEditBox(kRest, Place(Part::Rest, dpi, m_widen));
+  m_hotkey = &window.AddEditBox(kHotkey, Place(Part::Hotkey, dpi, m_widen));
   m_hotkey->SetReadOnly(true);
   m_hotkey->SetTakesKeys(true);
-  m_menuList->SetRowHeight(CheckList::kRowHeight);
+  m_menuList->SetRowHeight(m_triggers.RowHeight());
   Show(false);
+}
+
+void PopupPage::Arrange() {
+  const int dpi = m_skin.dpi;
+  // The rest's and the hotkey's captions share a column; when one of them is longer than its
+  // room, the column widens: the rest box moves right (short of the name box), the modifier
+  // pictures move and the hotkey box gives up room on its left.
+  const Scale scale{dpi};
+  const int frame = scale(kFrame);
+  const int captions = std::max(m_skin.measure.TextWidth(m_skin.font, dpi, m_restLabel.text),
+                                m_skin.measure.TextWidth(m_skin.font, dpi, m_hotkeyLabel.text));
+  const int needed = At(Part::RestLabel, dpi).x + captions + scale(kCaptionGap);
+  const int column = std::min(Place(Part::Rest, dpi).left - frame, At(Part::WinKey, dpi).x);
+  const int most = std::min(Place(Part::MenuName, dpi).left - frame - scale(kCaptionGap) -
+                                (Place(Part::Rest, dpi).right + frame),
+                            Place(Part::Hotkey, dpi).Width() - scale(kMinHotkeyWidth));
+  m_widen = std::clamp(needed - column, 0, std::max(most, 0));
+  m_triggers.SetBounds(Place(Part::TriggerList, dpi));
+  const std::pair<ImageButton*, Part> buttons[] = {
+      {&m_add, Part::Add},       {&m_remove, Part::Remove}, {&m_import, Part::Import},
+      {&m_export, Part::Export}, {&m_rename, Part::Rename}, {&m_clearHotkey, Part::ClearHotkey}};
+  for (const auto& [button, part] : buttons) button->MoveTo(At(part, dpi));
+  const Part modifiers[] = {Part::WinKey, Part::CtrlKey, Part::AltKey, Part::ShiftKey};
+  for (size_t i = 0; i < m_modifiers.size(); ++i)
+    m_modifiers[i].MoveTo(At(modifiers[i], dpi, m_widen));
+  m_triggerLabel.origin = At(Part::TriggerLabel, dpi);
+  m_menuLabel.origin = At(Part::MenuLabel, dpi);
+  m_restLabel.origin = At(Part::RestLabel, dpi);
+  m_hotkeyLabel.origin = At(Part::HotkeyLabel, dpi);
+  if (m_menuList == nullptr) return;  // the child controls are made with the window
+  m_menuList->SetBounds(Place(Part::MenuList, dpi));
+  m_menuName->SetBounds(Place(Part::MenuName, dpi));
+  m_rest->SetBounds(Place(Part::Rest, dpi, m_widen));
+  m_hotkey->SetBounds(Place(Part::Hotkey, dpi, m_widen));
+  // Fonts are made at the DPI of the window: a new DPI needs them made anew.
+  for (EditBox* box : {m_menuName, m_rest, m_hotkey}) box->SetFont(m_skin.font);
+  m_menuList->SetFont(m_skin.font);
+  m_menuList->SetRowHeight(m_triggers.RowHeight());
+}
+
+std::vector<CaptionPlace> PopupPage::Captions() const {
+  const int dpi = m_skin.dpi;
+  const int frame = Scale{dpi}(kFrame);
+  const int pageRight = Scale{dpi}(kOptionsPageArea).right;
+  // Each caption up to what stands right of it on its row.
+  const auto place = [&](const Label& label, int right) {
+    const Rect painted = label.Bounds(m_skin);
+    return CaptionPlace{label.text, painted, {painted.left, painted.top, right, painted.bottom}};
+  };
+  std::vector<CaptionPlace> places = {
+      place(m_triggerLabel, At(Part::MenuLabel, dpi).x),
+      place(m_menuLabel, pageRight),
+      place(m_restLabel, Place(Part::Rest, dpi, m_widen).left - frame),
+      place(m_hotkeyLabel, At(Part::WinKey, dpi, m_widen).x),
+  };
+  // The trigger names, in their rows of the list.
+  const Rect list = m_triggers.Bounds();
+  for (int row = 0; row < m_triggers.Count(); ++row) {
+    const Rect caption = m_triggers.CaptionBounds(row);
+    const int width = m_skin.measure.TextWidth(m_skin.font, dpi, m_triggers.Caption(row));
+    places.push_back({m_triggers.Caption(row),
+                      {caption.left, caption.top, caption.left + width, caption.bottom},
+                      {caption.left, caption.top, list.right, caption.bottom}});
+  }
+  return places;
 }
 
 void PopupPage::Show(bool shown) {
@@ -240,44 +327,42 @@ void PopupPage::UpdateTexts(const LanguageTexts& texts) {
   m_hotkeyLabel.text = texts.Text(TextKey::Popup19);
   m_clearHotkey.SetHint(texts.Text(TextKey::MenuItem12));
   m_inUse = texts.Text(TextKey::MenuItem16);
-  m_rest->SetFont(texts.Font);
-  m_hotkey->SetFont(texts.Font);
   m_hotkey->SetText("");  // the in-use note is in the language of the moment
   ReloadRestAndHotkey();
-  m_menuList->SetFont(texts.Font);
-  m_menuName->SetFont(texts.Font);
+  Arrange();
 }
 
 std::optional<TriggerLink> PopupPage::Link() const {
-  return m_logic.Link(m_menuList->TopIndex(), kLinkGeometry);
+  return m_logic.Link(m_menuList->TopIndex(), LinkGeometryAt(m_skin.dpi));
 }
 
 void PopupPage::DrawTriggerLink(Canvas& canvas) const {
-  const Rect link = Place(Part::Link);
+  const Scale scale{m_skin.dpi};
+  const Rect link = Place(Part::Link, m_skin.dpi);
   canvas.FillRect(link, m_skin.background);
   const std::optional<TriggerLink> ends = Link();
   if (!ends) return;
-  const int bend = link.left + kLayout[Part::LinkBend].left;
+  const int bend = link.left + scale(kLayout[Part::LinkBend].left);
   const Point start{link.left, link.top + ends->a};
   const Point bendA{bend, link.top + ends->a};
   const Point bendB{bend, link.top + ends->b};
-  const Point end{link.left + kLayout[Part::LinkEnd].left, link.top + ends->b};
-  canvas.Line(start, bendA, m_skin.text, kLinkPen);
-  canvas.Line(bendA, bendB, m_skin.text, kLinkPen);
-  canvas.Line(bendB, end, m_skin.text, kLinkPen);
-  canvas.DrawImage(ImageOf(Glyph::ArrowRight),
-                   {link.left + kLayout[Part::LinkArrowLeft].left, link.top + ends->arrowTop});
+  const Point end{link.left + scale(kLayout[Part::LinkEnd].left), link.top + ends->b};
+  canvas.Line(start, bendA, m_skin.text, scale(kLinkPen));
+  canvas.Line(bendA, bendB, m_skin.text, scale(kLinkPen));
+  canvas.Line(bendB, end, m_skin.text, scale(kLinkPen));
+  canvas.DrawImage(
+      ImageOf(Glyph::ArrowRight),
+      {link.left + scale(kLayout[Part::LinkArrowLeft].left), link.top + ends->arrowTop});
 }
 
 void PopupPage::Paint(Canvas& canvas) const {
+  const int dpi = m_skin.dpi;
   m_triggerLabel.Paint(canvas, m_skin);
   m_menuLabel.Paint(canvas, m_skin);
   m_restLabel.Paint(canvas, m_skin);
   m_hotkeyLabel.Paint(canvas, m_skin);
-  DrawFieldFrame(canvas, Place(Part::MenuList));
-  DrawFieldFrame(canvas, Place(Part::MenuName));
-  DrawFieldFrame(canvas, Place(Part::Rest));
-  DrawFieldFrame(canvas, Place(Part::Hotkey));
+  for (const Part field : {Part::MenuList, Part::MenuName, Part::Rest, Part::Hotkey})
+    DrawFieldFrame(canvas, Place(field, dpi, m_widen));
   DrawTriggerLink(canvas);
   m_controls.Paint(canvas);
 }

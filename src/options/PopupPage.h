@@ -31,6 +31,8 @@ class PopupPage final : public OptionsPageView {
   void Show(bool shown) override;
   void Reload() override;
   void UpdateTexts(const LanguageTexts& texts) override;
+  void Arrange() override;
+  std::vector<CaptionPlace> Captions() const override;
   void Paint(Canvas& canvas) const override;
   Controls& Mouse() override { return m_controls; }
   bool ControlChanged(int controlId) override;
@@ -45,7 +47,7 @@ class PopupPage final : public OptionsPageView {
   // Runs an action of the logic on the controls as they stand, then shows what it changed.
   void Run(const std::function<void()>& action);
   // A modifier toggle of the menu hotkey row at its place.
-  ImageCheckBox Modifier(Point at, Glyph up, Glyph down, bool HotkeyState::*modifier,
+  ImageCheckBox Modifier(Glyph up, Glyph down, bool HotkeyState::*modifier,
                          void (PopupMenus::*handler)());
   void DrawTriggerLink(Canvas& canvas) const;
   // Shows the selected trigger's rest and the selected menu's hotkey.
@@ -74,6 +76,7 @@ class PopupPage final : public OptionsPageView {
   int m_seenListChanges = -1;
   int m_seenNameShowings = -1;
   int m_restTrigger = -1;  // the trigger whose rest the box shows
+  int m_widen = 0;         // how far the captions' column of the lower rows widened
 };
 
 }  // namespace tarnwick

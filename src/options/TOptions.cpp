@@ -1,5 +1,6 @@
 #include "options/TOptions.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "options/AboutPage.h"
@@ -27,8 +28,8 @@ enum class Part {
   Count
 };
 
-// The window's frame, in client units. The About tab is a narrow one with a mark for its
-// caption.
+// The window's frame, in design units from the client's corner. The About tab is a narrow one with
+// a mark for its caption.
 constexpr Layout<Part> kLayout{{{
     {Part::Client, Box(0, 0, 418, 330)},
     {Part::Page, kOptionsPageArea},
@@ -44,6 +45,8 @@ constexpr Layout<Part> kLayout{{{
 static_assert(kLayout.Complete());
 
 constexpr int kTabEdge = 2;
+// Apply's caption ends this far inside the client at the most (the frame and a gap).
+constexpr int kApplyMargin = 4;
 
 }  // namespace
 
@@ -70,25 +73,38 @@ OptionsTab::OptionsTab(const Skin& skin, const Rect& bounds, std::function<void(
 
 void OptionsTab::Paint(Canvas& canvas) const {
   const Rect& r = m_bounds;
+  const Scale scale{m_skin.dpi};
   canvas.FillRect(r, m_skin.background);
   const int w = r.Width();
   const int h = r.Height();
+  const int edge = scale(kTabEdge);
   // The tab in front looks pressed (light right and bottom edges), the others raised (light
   // top and left edges).
   if (m_pressed) {
-    canvas.Line({r.left + w, r.top}, {r.left + w, r.top + h}, EdgeLight, kTabEdge);
-    canvas.Line({r.left + w, r.top + h}, {r.left, r.top + h}, EdgeLight, kTabEdge);
+    canvas.Line({r.left + w, r.top}, {r.left + w, r.top + h}, EdgeLight, edge);
+    canvas.Line({r.left + w, r.top + h}, {r.left, r.top + h}, EdgeLight, edge);
   } else {
-    canvas.Line({r.left + w, r.top}, {r.left, r.top}, EdgeLight, kTabEdge);
-    canvas.Line({r.left, r.top}, {r.left, r.top + h}, EdgeLight, kTabEdge);
+    canvas.Line({r.left + w, r.top}, {r.left, r.top}, EdgeLight, edge);
+    canvas.Line({r.left, r.top}, {r.left, r.top + h}, EdgeLight, edge);
   }
   canvas.SetFont(m_skin.font);
   const int textWidth = canvas.TextWidth(m_caption);
-  const Rect inset = kLayout[Part::TabCaption];
-  const Rect caption{r.left + inset.left, r.top + inset.top, r.right + inset.right,
-                     r.top + inset.bottom};
+  const Rect caption = CaptionRoom();
   canvas.TextInRect(caption, {r.left + (w - textWidth) / 2, caption.top}, m_caption, m_skin.text,
                     m_skin.background);
+}
+
+Rect OptionsTab::CaptionRoom() const {
+  const Rect inset = Scale{m_skin.dpi}(kLayout[Part::TabCaption]);
+  return {m_bounds.left + inset.left, m_bounds.top + inset.top, m_bounds.right + inset.right,
+          m_bounds.top + inset.bottom};
+}
+
+CaptionPlace OptionsTab::Caption() const {
+  const Rect room = CaptionRoom();
+  const int width = m_skin.measure.TextWidth(m_skin.font, m_skin.dpi, m_caption);
+  const int left = m_bounds.left + (m_bounds.Width() - width) / 2;
+  return {m_caption, {left, room.top, left + width, room.bottom}, room};
 }
 
 TOptions::TOptions(Platform& platform, Session& session, TrayTimerEvents& activation)
@@ -140,16 +156,75 @@ std::unique_ptr<OptionsPageView> TOptions::MakeAbout() {
   return std::make_unique<AboutPage>(m_skin, m_about);
 }
 
+Size TOptions::ClientSize(int dpi) {
+  const Rect client = Scale{dpi}(kLayout[Part::Client]);
+  return {client.Width(), client.Height()};
+}
+
+// Centred on the screen, at the DPI of the monitor there.
 void TOptions::FormCreate() {
   const Size screen = m_platform.screen.ScreenSize();
-  const Rect client = kLayout[Part::Client];
+  const auto centred = [&screen](Size size) {
+    return Box((screen.width - size.width) / 2, (screen.height - size.height) / 2, size.width,
+               size.height);
+  };
+  const int dpi = m_platform.screen.MonitorDpi({screen.width / 2, screen.height / 2});
   WindowSpec spec;
   spec.className = "Tarnwick";
   spec.title = "Tarnwick";
-  spec.bounds = Box((screen.width - client.Width()) / 2, (screen.height - client.Height()) / 2,
-                    client.Width(), client.Height());
+  spec.bounds = centred(ClientSize(dpi));
   spec.mainWindow = true;
   m_window = m_platform.windows.Create(spec, *this);
+  // The window knows best where it ended up.
+  const int windowDpi = m_window->Dpi();
+  if (windowDpi != dpi) m_window->SetBounds(centred(ClientSize(windowDpi)));
+  ArrangeAt(windowDpi);
+}
+
+void TOptions::FormDpiChanged(int dpi, const Rect& suggested) {
+  // The suggested place, at the window's own size for the DPI.
+  m_window->SetBounds(
+      Offset(Box(0, 0, ClientSize(dpi).width, ClientSize(dpi).height), TopLeft(suggested)));
+  ArrangeAt(dpi);
+  UpdateHints();
+  m_window->Invalidate();
+}
+
+void TOptions::ArrangeAt(int dpi) {
+  const Scale scale{dpi};
+  m_skin.dpi = dpi;
+  m_display.SetDpi(dpi);
+  for (size_t i = 0; i < kPages.size(); ++i) m_tabs[i]->SetBounds(scale(kLayout[kPages[i].tab]));
+  PlaceApply();
+  ToViews([](OptionsPageView& view) {
+    view.Arrange();
+    return false;
+  });
+}
+
+// Apply's picture and caption; a caption too long for the corner moves both to the left.
+void TOptions::PlaceApply() {
+  const Scale scale{m_skin.dpi};
+  const std::string caption = m_apply.Caption() ? m_apply.Caption()->text : std::string();
+  const Point label = scale(kLayout.At(Part::ApplyLabel));
+  const int limit = scale(kLayout[Part::Client].right - kApplyMargin);
+  const int over = label.x + m_skin.measure.TextWidth(m_skin.font, m_skin.dpi, caption) - limit;
+  const Point by{-std::max(over, 0), 0};
+  m_apply.MoveTo(Offset(scale(kLayout.At(Part::ApplyImage)), by));
+  m_apply.SetCaption({Offset(label, by), caption});
+}
+
+std::vector<CaptionPlace> TOptions::FrameCaptions() const {
+  std::vector<CaptionPlace> places;
+  for (const std::unique_ptr<OptionsTab>& tab : m_tabs) places.push_back(tab->Caption());
+  const Rect painted = m_apply.Caption()->Bounds(m_skin);
+  const Rect client = Scale{m_skin.dpi}(kLayout[Part::Client]);
+  // Inside the raised frame.
+  places.push_back(
+      {m_apply.Caption()->text,
+       painted,
+       {painted.left, painted.top, client.right - Scale{m_skin.dpi}(2), painted.bottom}});
+  return places;
 }
 
 OptionsPageView& TOptions::View(OptionsPage page) {
@@ -329,7 +404,8 @@ void TOptions::UpdateTexts() {
     m_tabs[i]->SetCaption(entry.caption ? texts.Text(*entry.caption)
                                         : std::string(entry.fixedCaption));
   }
-  m_apply.SetCaption({kLayout.At(Part::ApplyLabel), texts.Text(TextKey::Apply)});
+  m_apply.SetCaption({{}, texts.Text(TextKey::Apply)});
+  PlaceApply();
   ToViews([&texts](OptionsPageView& view) {
     view.UpdateTexts(texts);
     return false;
@@ -380,7 +456,7 @@ void TOptions::FormScrolled(int controlId, int position) {
 
 void TOptions::FormPaint(Canvas& canvas) {
   UpdateSkin();
-  const Rect client = kLayout[Part::Client];
+  const Rect client = Scale{m_skin.dpi}(kLayout[Part::Client]);
   canvas.FillRect(client, m_skin.background);
   DrawRaisedFrame(canvas, client);
   m_frame.Paint(canvas);

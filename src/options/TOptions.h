@@ -30,6 +30,10 @@ class OptionsTab final : public ClickControl {
   void SetCaption(std::string caption) { m_caption = std::move(caption); }
   void SetPressed(bool pressed) { m_pressed = pressed; }
   Rect Bounds() const override { return m_bounds; }
+  void SetBounds(const Rect& bounds) { m_bounds = bounds; }
+  // Where the caption is centred and clipped.
+  Rect CaptionRoom() const;
+  CaptionPlace Caption() const;
 
   void Paint(Canvas& canvas) const override;
 
@@ -48,6 +52,8 @@ class OptionsTab final : public ClickControl {
 class TOptions final : public WindowEvents, public ItemEditorControl {
  public:
   static constexpr size_t kPageCount = 5;
+  // The window's size at a DPI, in pixels.
+  static Size ClientSize(int dpi);
 
   TOptions(Platform& platform, Session& session, TrayTimerEvents& activation);
   ~TOptions() override;
@@ -99,6 +105,9 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   void FormEditKeyDown(int controlId, int key) override;
   void FormEditKeyUp(int controlId, int key) override;
   void FormScrolled(int controlId, int position) override;
+  // Another monitor or another scale: the window takes the suggested place at its own size
+  // for the DPI, and every page made so far is arranged again.
+  void FormDpiChanged(int dpi, const Rect& suggested) override;
 
   Window& FormWindow() { return *m_window; }
   OptionsPage Page() const { return m_page; }
@@ -114,6 +123,9 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   MenuItemPage& MenuItemView();
   // Whether a page's view was made (it is, at the page's first showing).
   bool HasView(OptionsPage page) const;
+  // The captions of the tabs and of Apply, where and in what room they are painted.
+  std::vector<CaptionPlace> FrameCaptions() const;
+  const Skin& WindowSkin() const { return m_skin; }
 
   // The item editor's cell; moving it loads the cell and drops a pending edit.
   EditorCell EditedCell() const override { return m_itemEditor.EditedCell(); }
@@ -133,6 +145,9 @@ class TOptions final : public WindowEvents, public ItemEditorControl {
   std::unique_ptr<OptionsPageView> MakeAbout();
 
   void SelectPage(OptionsPage page);
+  // Lays the window and every view made so far out at a DPI.
+  void ArrangeAt(int dpi);
+  void PlaceApply();
   void UpdateHints();
   void PaintTabs();
   void Show();

@@ -114,6 +114,8 @@ class EditBox {
   // A box that takes keys gets every key but Tab (Enter, Esc and the arrows too) and reports
   // each press and release (FormEditKeyDown, FormEditKeyUp), for a key to be chosen in it.
   virtual void SetTakesKeys(bool takesKeys) = 0;
+  // Moves and sizes the box, in its window's client pixels (after the window's DPI changed).
+  virtual void SetBounds(const Rect& bounds) = 0;
 };
 
 // A horizontal scroll bar, a child of a window. Positions count steps from 0; the bar covers
@@ -129,6 +131,8 @@ class ScrollBar {
   virtual void SetPosition(int position) = 0;
   virtual int Position() const = 0;
   virtual void SetVisible(bool visible) = 0;
+  // Moves and sizes the bar, in its window's client pixels.
+  virtual void SetBounds(const Rect& bounds) = 0;
 };
 
 // A list of texts, a child of a window, of which the user chooses one.
@@ -150,6 +154,8 @@ class ListBox {
   virtual void SetRowHeight(int pixels) = 0;
   // The entry shown in the top row (the list scrolls when it holds more than it shows).
   virtual int TopIndex() const = 0;
+  // Moves and sizes the list, in its window's client pixels.
+  virtual void SetBounds(const Rect& bounds) = 0;
 };
 
 // A text shown while the cursor rests on an area of a window's client.

@@ -1,5 +1,7 @@
 #include "special/TAddSpecial.h"
 
+#include <utility>
+
 #include "ui/Layout.h"
 #include "ui/RaisedFrame.h"
 
@@ -24,7 +26,8 @@ enum class Part {
   Count
 };
 
-// Its layout: labels are given their width and the line height; images are 16 x 16.
+// Its layout, in design units: labels are given their width and the line height; images are
+// 16 x 16.
 constexpr Layout<Part> kLayout{{{
     {Part::Client, Box(0, 0, 371, 131)},
     {Part::KindList, {16, 16, 137, 109}},
@@ -41,7 +44,15 @@ constexpr Layout<Part> kLayout{{{
 }}};
 static_assert(kLayout.Complete());
 
-Label LabelAt(Part part) { return {kLayout.At(part), "", kLayout[part].Width()}; }
+// The dialog centred on the primary screen, at that DPI.
+Rect CentredBounds(Size screen, int dpi) {
+  const Rect client = Scale{dpi}(kLayout[Part::Client]);
+  return Box((screen.width - client.Width()) / 2, (screen.height - client.Height()) / 2,
+             client.Width(), client.Height());
+}
+
+// A part's place in the pixels of the dialog drawn at that DPI.
+Rect Place(Part part, int dpi) { return Scale{dpi}(kLayout[part]); }
 
 }  // namespace
 
@@ -50,9 +61,7 @@ TAddSpecial::TAddSpecial(Platform& platform, Session& session, MenuWindowControl
       m_session(session),
       m_menu(menu),
       m_skin(platform.measure),
-      m_parameter1Label(LabelAt(Part::Parameter1Label)),
-      m_parameter2Label(LabelAt(Part::Parameter2Label)),
-      m_colorLabel(LabelAt(Part::ColorLabel)),
+      // Placed at the window's DPI when it is created.
       m_cancel(m_skin, kLayout.At(Part::CancelImage), Glyph::Cross, DoubleClick::Ignored,
                [this] { ICancelClick(); }),
       m_apply(m_skin, kLayout.At(Part::ApplyImage), Glyph::CircularArrow, DoubleClick::Ignored,
@@ -65,24 +74,71 @@ TAddSpecial::TAddSpecial(Platform& platform, Session& session, MenuWindowControl
 
 void TAddSpecial::FormCreate() {
   const Size screen = m_platform.screen.ScreenSize();
+  // Laid out at the DPI of the monitor it is centred on.
+  m_skin.dpi = m_platform.screen.MonitorDpi({screen.width / 2, screen.height / 2});
   WindowSpec spec;
   spec.className = "TAddSpecial";
   spec.title = "Tarnwick";
-  const Rect client = kLayout[Part::Client];
-  spec.bounds = Box((screen.width - client.Width()) / 2, (screen.height - client.Height()) / 2,
-                    client.Width(), client.Height());
+  spec.bounds = CentredBounds(screen, m_skin.dpi);
   m_window = m_platform.windows.Create(spec, *this);
-  m_kinds = &m_window->AddListBox(kKindList, kLayout[Part::KindList]);
-  m_parameter1 = &m_window->AddEditBox(kParameter1, kLayout[Part::Parameter1Box]);
-  m_parameter2 = &m_window->AddEditBox(kParameter2, kLayout[Part::Parameter2Box]);
+  m_kinds = &m_window->AddListBox(kKindList, Place(Part::KindList, m_skin.dpi));
+  m_parameter1 = &m_window->AddEditBox(kParameter1, Place(Part::Parameter1Box, m_skin.dpi));
+  m_parameter2 = &m_window->AddEditBox(kParameter2, Place(Part::Parameter2Box, m_skin.dpi));
+  PlaceControls();
   // Until a kind is chosen the boxes take nothing.
   m_parameter1->SetEnabled(false);
   m_parameter2->SetEnabled(false);
 }
 
+void TAddSpecial::PlaceControls() {
+  for (auto [label, part] : {std::pair{&m_parameter1Label, Part::Parameter1Label},
+                             {&m_parameter2Label, Part::Parameter2Label},
+                             {&m_colorLabel, Part::ColorLabel}}) {
+    const Rect place = Place(part, m_skin.dpi);
+    label->origin = TopLeft(place);
+    label->width = place.Width();
+  }
+  m_cancel.MoveTo(TopLeft(Place(Part::CancelImage, m_skin.dpi)));
+  m_apply.MoveTo(TopLeft(Place(Part::ApplyImage, m_skin.dpi)));
+  for (auto [button, part] :
+       {std::pair{&m_cancel, Part::CancelLabel}, {&m_apply, Part::ApplyLabel}}) {
+    if (!button->Caption()) continue;
+    Label caption = *button->Caption();
+    caption.origin = TopLeft(Place(part, m_skin.dpi));
+    button->SetCaption(caption);
+  }
+  m_swatch.SetBounds(Place(Part::Swatch, m_skin.dpi));
+}
+
+void TAddSpecial::LayOut(int dpi, Point topLeft) {
+  m_skin.dpi = dpi;
+  const Rect client = Place(Part::Client, m_skin.dpi);
+  m_window->SetBounds(Offset(client, topLeft));
+  m_kinds->SetBounds(Place(Part::KindList, m_skin.dpi));
+  m_parameter1->SetBounds(Place(Part::Parameter1Box, m_skin.dpi));
+  m_parameter2->SetBounds(Place(Part::Parameter2Box, m_skin.dpi));
+  PlaceControls();
+  // The child controls make their fonts at the window's DPI when given them.
+  const FontSpec& font = m_session.Texts().Font;
+  m_kinds->SetFont(font);
+  m_parameter1->SetFont(font);
+  m_parameter2->SetFont(font);
+  m_window->Invalidate();
+}
+
+// The system suggests where the dialog goes at the new DPI; the size is the layout's.
+void TAddSpecial::FormDpiChanged(int dpi, const Rect& suggested) {
+  LayOut(dpi, TopLeft(suggested));
+}
+
 void TAddSpecial::Open(Cell target, int menuId) {
   m_target = target;
   m_targetMenuId = menuId;
+  // The scale may have changed while the dialog was hidden, with no word to it.
+  if (m_window->Dpi() != m_skin.dpi) {
+    LayOut(m_window->Dpi(),
+           TopLeft(CentredBounds(m_platform.screen.ScreenSize(), m_window->Dpi())));
+  }
   FormShow();
   m_window->ShowActivate();
   m_window->Repaint();
@@ -98,8 +154,8 @@ void TAddSpecial::FormShow() {
                      texts.Text(TextKey::ASpecial3), texts.Text(TextKey::ASpecial4),
                      texts.Text(TextKey::ASpecial5)});
   m_colorLabel.text = texts.Text(TextKey::ASpecial6);
-  m_cancel.SetCaption({kLayout.At(Part::CancelLabel), texts.Text(TextKey::Cancel)});
-  m_apply.SetCaption({kLayout.At(Part::ApplyLabel), texts.Text(TextKey::Apply)});
+  m_cancel.SetCaption({TopLeft(Place(Part::CancelLabel, m_skin.dpi)), texts.Text(TextKey::Cancel)});
+  m_apply.SetCaption({TopLeft(Place(Part::ApplyLabel, m_skin.dpi)), texts.Text(TextKey::Apply)});
   UpdateSkin();
   // The boxes keep what was typed at an earlier opening.
   m_kinds->Select(0);
@@ -171,11 +227,11 @@ void TAddSpecial::UpdateSkin() {
 
 void TAddSpecial::FormPaint(Canvas& canvas) {
   UpdateSkin();
-  const Rect client = kLayout[Part::Client];
+  const Rect client = Place(Part::Client, m_skin.dpi);
   canvas.FillRect(client, m_skin.background);
   DrawRaisedFrame(canvas, client);
   for (const Part field : {Part::KindList, Part::Parameter1Box, Part::Parameter2Box})
-    DrawFieldFrame(canvas, kLayout[field]);
+    DrawFieldFrame(canvas, Place(field, m_skin.dpi));
   m_parameter1Label.Paint(canvas, m_skin);
   m_parameter2Label.Paint(canvas, m_skin);
   m_colorLabel.Paint(canvas, m_skin);

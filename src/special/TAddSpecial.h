@@ -30,8 +30,11 @@ class TAddSpecial final : public WindowEvents, public AddSpecialControl {
   void Open(Cell target, int menuId) override;
   Color ChosenColor() const { return m_swatch.Value(); }
   const SpecialLayout& Layout() const { return m_layout; }
+  // The DPI it is laid out at.
+  int Dpi() const { return m_skin.dpi; }
 
   void FormPaint(Canvas& canvas) override;
+  void FormDpiChanged(int dpi, const Rect& suggested) override;
   void FormControlChanged(int controlId) override;
   // Enter applies, Esc cancels.
   void FormDialogKey(bool accept) override;
@@ -41,6 +44,10 @@ class TAddSpecial final : public WindowEvents, public AddSpecialControl {
 
  private:
   void FormShow();
+  // Sizes the window at that DPI with its top-left corner there, and places every control.
+  void LayOut(int dpi, Point topLeft);
+  // The owner-drawn controls at the skin's DPI.
+  void PlaceControls();
   void ListBox1Click();
   void IApplyClick();
   void ICancelClick();

@@ -18,18 +18,26 @@ CheckList::CheckList(const Skin& skin, const Rect& bounds, Events events)
     : m_skin(skin), m_bounds(bounds), m_events(std::move(events)) {}
 
 Rect CheckList::RowBounds(int row) const {
-  const int top = m_bounds.top + row * kRowHeight;
-  return {m_bounds.left, top, m_bounds.right, top + kRowHeight};
+  const int top = m_bounds.top + row * RowHeight();
+  return {m_bounds.left, top, m_bounds.right, top + RowHeight()};
 }
 
 Rect CheckList::CheckBounds(int row) const {
+  const Scale scale{m_skin.dpi};
   const Rect r = RowBounds(row);
-  const int left = r.left + kCheckLeft;
-  const int top = r.top + (kRowHeight - kCheckSize) / 2;
-  return {left, top, left + kCheckSize, top + kCheckSize};
+  const int size = scale(kCheckSize);
+  const int left = r.left + scale(kCheckLeft);
+  const int top = r.top + (RowHeight() - size) / 2;
+  return {left, top, left + size, top + size};
+}
+
+Rect CheckList::CaptionBounds(int row) const {
+  const Rect r = RowBounds(row);
+  return {r.left + Scale{m_skin.dpi}(kCaptionLeft), r.top, r.right, r.bottom};
 }
 
 void CheckList::Paint(Canvas& canvas) const {
+  const Scale scale{m_skin.dpi};
   DrawFieldFrame(canvas, m_bounds);
   canvas.SetFont(m_skin.font);
   for (int row = 0; row < Count(); ++row) {
@@ -37,28 +45,29 @@ void CheckList::Paint(Canvas& canvas) const {
     if (r.top >= m_bounds.bottom) break;
     const Rect box = CheckBounds(row);
     // The box: a black outline around white, with a tick when checked.
-    canvas.FillRect(box, kBlack);
-    canvas.FillRect({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, kWhite);
+    DrawOutlined(canvas, box, kWhite);
     if (m_events.checked(row)) {
-      canvas.Line({box.left + 2, box.top + 5}, {box.left + 4, box.top + 7}, kBlack, 2);
-      canvas.Line({box.left + 4, box.top + 7}, {box.left + 9, box.top + 2}, kBlack, 2);
+      const auto at = [&](int x, int y) { return Point{box.left + scale(x), box.top + scale(y)}; };
+      canvas.Line(at(2, 5), at(4, 7), kBlack, scale(2));
+      canvas.Line(at(4, 7), at(9, 2), kBlack, scale(2));
     }
     const bool selected = row == m_selected;
-    const Rect caption{r.left + kCaptionLeft - 2, r.top, r.right, r.bottom};
-    canvas.TextInRect(caption, {r.left + kCaptionLeft, r.top}, m_captions[static_cast<size_t>(row)],
-                      selected ? kSelectedText : kBlack, selected ? kSelectedFill : kWhite);
+    const Rect caption{r.left + scale(kCaptionLeft - 2), r.top, r.right, r.bottom};
+    canvas.TextInRect(caption, {r.left + scale(kCaptionLeft), r.top},
+                      m_captions[static_cast<size_t>(row)], selected ? kSelectedText : kBlack,
+                      selected ? kSelectedFill : kWhite);
   }
 }
 
 bool CheckList::MouseDown(MouseButton button, Point point) {
   if (button != MouseButton::Left || !m_bounds.Contains(point)) return false;
-  const int row = (point.y - m_bounds.top) / kRowHeight;
+  const int row = (point.y - m_bounds.top) / RowHeight();
   if (row >= Count()) return false;
   m_selected = row;
   m_events.selected(row);
   const Rect box = CheckBounds(row);
   // The whole height of the row left of the caption counts as the box: it is small to aim at.
-  if (point.x < box.right + 1) m_events.toggled(row);
+  if (point.x < box.right + Scale{m_skin.dpi}(1)) m_events.toggled(row);
   return true;
 }
 

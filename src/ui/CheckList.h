@@ -15,6 +15,7 @@ namespace tarnwick {
 // through `checked`, and a toggle is handed to `toggled`, which changes them.
 class CheckList final : public Control {
  public:
+  // In design units; rows are RowHeight() pixels high at the skin's DPI.
   static constexpr int kRowHeight = 13;
   static constexpr Color kSelectedFill = 0x800000;
   static constexpr Color kSelectedText = 0xFFFFFF;
@@ -33,8 +34,13 @@ class CheckList final : public Control {
   // Selects a row without telling the owner (-1: none).
   void Select(int row) { m_selected = row >= 0 && row < Count() ? row : -1; }
   const Rect& Bounds() const { return m_bounds; }
+  void SetBounds(const Rect& bounds) { m_bounds = bounds; }
+  int RowHeight() const { return Scale{m_skin.dpi}(kRowHeight); }
   Rect RowBounds(int row) const;
   Rect CheckBounds(int row) const;
+  // Where a row's caption is drawn (and clipped).
+  Rect CaptionBounds(int row) const;
+  const std::string& Caption(int row) const { return m_captions[static_cast<size_t>(row)]; }
 
   void Paint(Canvas& canvas) const override;
   bool MouseDown(MouseButton button, Point point) override;

@@ -9,15 +9,25 @@ namespace {
 constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
 
-void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside) {
-  canvas.FillRect(rect, kBlack);
-  canvas.FillRect({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, inside);
-}
+// In design units.
+constexpr int kOutline = 1;
+constexpr int kFieldMargin = 2;
 
 }  // namespace
 
+void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside) {
+  const int line = Scale{canvas.Dpi()}(kOutline);
+  canvas.FillRect(rect, kBlack);
+  canvas.FillRect({rect.left + line, rect.top + line, rect.right - line, rect.bottom - line},
+                  inside);
+}
+
 void DrawFieldFrame(Canvas& canvas, const Rect& field) {
-  DrawOutlined(canvas, {field.left - 2, field.top - 2, field.right + 2, field.bottom + 2}, kWhite);
+  const int margin = Scale{canvas.Dpi()}(kFieldMargin);
+  DrawOutlined(
+      canvas,
+      {field.left - margin, field.top - margin, field.right + margin, field.bottom + margin},
+      kWhite);
 }
 
 ColorSwatch::ColorSwatch(Dialogs& dialogs, const Rect& bounds, Color& color)

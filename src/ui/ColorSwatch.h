@@ -5,9 +5,12 @@
 
 namespace tarnwick {
 
-// The white rectangle with a black one-pixel outline, two pixels larger on every side, in
-// which an edit box, a list or a colour swatch stands.
+// The white rectangle with a black outline, two design units larger on every side, in which
+// an edit box, a list or a colour swatch stands; the outline is one design unit at the
+// canvas's DPI.
 void DrawFieldFrame(Canvas& canvas, const Rect& field);
+// A rectangle of a colour in a black outline one design unit wide at the canvas's DPI.
+void DrawOutlined(Canvas& canvas, const Rect& rect, Color inside);
 
 // A colour swatch: a rectangle of its colour with a black outline, in a field frame. A press
 // of any button on it, while it is enabled, opens the colour chooser preset to its colour, and
@@ -20,6 +23,9 @@ class ColorSwatch final : public Control {
   Color Value() const { return m_color; }
   void SetValue(Color color) { m_color = color; }
   bool Enabled() const { return m_enabled; }
+  // Where it stands, in client pixels (the window was laid out at another DPI).
+  const Rect& Bounds() const { return m_bounds; }
+  void SetBounds(const Rect& bounds) { m_bounds = bounds; }
   void SetEnabled(bool enabled) { m_enabled = enabled; }
 
   void Paint(Canvas& canvas) const override;

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 Rect Label::Bounds(const Skin& skin) const {
   const int w = width != kFitText ? width : skin.measure.TextWidth(skin.font, skin.dpi, text);
-  return {origin.x, origin.y, origin.x + w, origin.y + kHeight};
+  return {origin.x, origin.y, origin.x + w, origin.y + Scale{skin.dpi}(kHeight)};
 }
 
 void Label::Paint(Canvas& canvas, const Skin& skin) const {

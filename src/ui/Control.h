@@ -22,9 +22,10 @@ struct Skin {
   FontSpec font;
 };
 
-// A caption drawn on the window in the skin's text colour; greyed while disabled.
+// A caption drawn on the window in the skin's text colour; greyed while disabled. Its origin
+// and a given width are in pixels; its height is a line of the design font at the skin's DPI.
 struct Label {
-  static constexpr int kHeight = 13;
+  static constexpr int kHeight = 13;  // design units
   // Labels that are not given a width are as wide as their text.
   static constexpr int kFitText = 0;
   static constexpr Color kDisabledText = 0x808080;

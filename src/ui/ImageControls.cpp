@@ -9,7 +9,8 @@ namespace {
 // A picture is drawn with its mask, so what was under it shows through: the place is cleared
 // to the window's colour first.
 void DrawGlyphOn(Canvas& canvas, Point image, Glyph glyph, Color window) {
-  canvas.FillRect({image.x, image.y, image.x + kGlyphSize, image.y + kGlyphSize}, window);
+  const int size = Scale{canvas.Dpi()}(kGlyphSize);
+  canvas.FillRect({image.x, image.y, image.x + size, image.y + size}, window);
   canvas.DrawImage(ImageOf(glyph), image);
 }
 

@@ -9,7 +9,7 @@
 
 namespace tarnwick {
 
-// Pictures of the shared image list are 16 x 16.
+// Pictures of the shared image list are 16 x 16 design units.
 inline constexpr int kGlyphSize = 16;
 
 // Whether the second press of a double click is a click of its own. Buttons that step or
@@ -27,9 +27,13 @@ class ImageControl : public Control {
   void SetHint(std::string hint) { m_hint = std::move(hint); }
   std::vector<Hint> Hints() const override;
   const std::optional<Label>& Caption() const { return m_caption; }
+  // The picture's place, at the skin's DPI.
   Rect ImageBounds() const {
-    return {m_image.x, m_image.y, m_image.x + kGlyphSize, m_image.y + kGlyphSize};
+    const int size = Scale{m_skin.dpi}(kGlyphSize);
+    return {m_image.x, m_image.y, m_image.x + size, m_image.y + size};
   }
+  // Puts the picture's top-left corner there (the window was laid out at another DPI).
+  void MoveTo(Point image) { m_image = image; }
   bool Hit(Point point) const;
 
   bool MouseDown(MouseButton button, Point point) override;

@@ -12,10 +12,24 @@
 namespace tarnwick::e2e {
 namespace {
 
+// The DPI the screen runs at (the prefix's LogPixels) and a design size at it.
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+int Scaled(int design) { return MulDiv(design, ScreenDpi(), kDesignDpi); }
+
 // The options window opens on its About page at the first start (no Tarnwick.ini yet); the
-// General tab is left of the Display tab.
+// General tab is left of the Display tab, the Popup tab right of it. In design units.
 constexpr POINT kGeneralTab{55, 18};
-// The General page's captions: client left and the tops of its rows, and a caption's height.
+constexpr POINT kPopupTab{245, 18};
+constexpr POINT kMenuItemTab{341, 18};
+// The options window's size.
+constexpr SIZE kOptionsSize{418, 330};
+// The General page's captions: client left and the tops of its rows, and a caption's height,
+// in design units.
 constexpr int kCaptionLeft = 8 + 32;
 constexpr int kCaptionTops[] = {12, 36, 60, 84, 108, 132, 156, 180, 204, 228};
 constexpr int kCaptionTop = 40 + 2;
@@ -63,8 +77,9 @@ Pixels GrabScreen(int left, int top, int width, int height) {
   return pixels;
 }
 
-// A caption drawn whole, as the windows draw text, in a room wider than it needs.
-Pixels DrawnWhole(const FontSpec& font, const std::string& text, int width, int height) {
+// A caption drawn whole, as the windows draw text at a DPI, in a room wider than it needs.
+Pixels DrawnWhole(const FontSpec& font, const std::string& text, int width, int height,
+                  int dpi = kDesignDpi) {
   HDC screen = GetDC(nullptr);
   UniqueMemoryDc dc(CreateCompatibleDC(screen));
   UniqueGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, width, height));
@@ -72,12 +87,26 @@ Pixels DrawnWhole(const FontSpec& font, const std::string& text, int width, int 
   SelectedObject selected(dc.Get(), bitmap.Get());
   {
     GdiFontCache fonts;
-    GdiCanvas canvas(dc.Get(), kDesignDpi, nullptr, fonts);
+    GdiCanvas canvas(dc.Get(), dpi, nullptr, fonts);
     canvas.SetFont(font);
     canvas.TextInRect(Rect{0, 0, width, height}, Point{0, 0}, text, kDefaultText,
                       kDefaultBackground);
   }
   return Grab(dc.Get(), 0, 0, width, height);
+}
+
+// The height of a line of text in the font made at a DPI, as the windows make it.
+int TextHeightAt(const FontSpec& font, int dpi, const std::string& text) {
+  HDC screen = GetDC(nullptr);
+  SIZE size{};
+  {
+    GdiFontCache fonts;
+    SelectedObject selected(screen, fonts.Get(screen, font, dpi));
+    const std::wstring wide(text.begin(), text.end());
+    GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+  }
+  ReleaseDC(nullptr, screen);
+  return size.cy;
 }
 
 // How many differently inked columns the pixels have (a column's ink: the rows not in the
@@ -105,26 +134,68 @@ class CaptionsTest : public TarnwickE2eTest {
     m_options = app.WaitForWindow(kOptionsWindowClass);
     if (m_options == nullptr || !WaitUntil([&] { return IsOnScreen(m_options); }, kStartTimeout))
       return false;
+    return ClickTab(kGeneralTab);
+  }
+  // A click on a tab where it is at the screen's DPI.
+  bool ClickTab(POINT tab) {
     const RECT r = WindowRect(m_options);
-    if (!PushCursorTo(r.left + kGeneralTab.x, r.top + kGeneralTab.y, m_options)) return false;
+    if (!PushCursorTo(r.left + Scaled(tab.x), r.top + Scaled(tab.y), m_options)) return false;
     ClickLeftButton();
     ParkCursorAtCentre();
     return true;
   }
-  // Caption `row` of the General page as it is on the screen.
-  Pixels CaptionOnScreen(int row, int width = kCaptionRoom) const {
+  // Caption `row` of the General page as it is on the screen (a width in pixels).
+  Pixels CaptionOnScreen(int row, int width) const {
     const RECT r = WindowRect(m_options);
-    return GrabScreen(r.left + kCaptionLeft, r.top + kCaptionTop + kCaptionTops[row], width,
-                      kCaptionHeight);
+    return GrabScreen(r.left + Scaled(kCaptionLeft),
+                      r.top + Scaled(kCaptionTop + kCaptionTops[row]), width,
+                      Scaled(kCaptionHeight));
   }
 
   HWND m_options = nullptr;
 };
 
-// Each caption of the General page (English, the design font) shows whole: exactly as the
-// caption drawn in a room wider than it needs, not clipped by a room that was measured short.
-TEST_F(CaptionsTest, TheGeneralPageShowsEveryCaptionWhole) {
+// The options window at the screen's DPI; the script runs this suite at 96, 144 and 192.
+class ScaledOptionsWindowTest : public CaptionsTest {};
+
+TEST_F(ScaledOptionsWindowTest, TheWindowIsItsDesignSizeScaledToTheScreensDpi) {
   ASSERT_TRUE(ShowGeneralPage());
+  const RECT r = WindowRect(m_options);
+  EXPECT_EQ(r.right - r.left, Scaled(kOptionsSize.cx)) << "at " << ScreenDpi() << " DPI";
+  EXPECT_EQ(r.bottom - r.top, Scaled(kOptionsSize.cy)) << "at " << ScreenDpi() << " DPI";
+}
+
+// The Popup tab where it is drawn brings its page, whose menu list (a child list box) shows
+// at its scaled place.
+TEST_F(ScaledOptionsWindowTest, AClickOnAScaledTabSwitchesThePage) {
+  ASSERT_TRUE(ShowGeneralPage());
+  HWND list = FindWindowExW(m_options, nullptr, L"ListBox", nullptr);
+  EXPECT_TRUE(list == nullptr || !IsWindowVisible(list)) << "the Popup page is not made yet";
+  ASSERT_TRUE(ClickTab(kPopupTab));
+  WaitUntil(
+      [&] {
+        list = FindWindowExW(m_options, nullptr, L"ListBox", nullptr);
+        return list != nullptr && IsWindowVisible(list);
+      },
+      2s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(IsWindowVisible(list));
+  const RECT options = WindowRect(m_options);
+  const RECT r = WindowRect(list);
+  // The list's place on the page: 218, 42, 141 x 133, the page at 8, 40.
+  EXPECT_EQ(r.left - options.left, Scaled(226));
+  EXPECT_EQ(r.top - options.top, Scaled(82));
+  EXPECT_EQ(r.right - options.left, Scaled(367));
+}
+
+// Each caption of the General page (English, the design font) shows whole at the screen's
+// DPI: exactly as the caption drawn in a room wider than it needs, not clipped by a room that
+// was measured short, and no higher than its row's caption.
+TEST_F(ScaledOptionsWindowTest, TheGeneralPageShowsEveryCaptionWhole) {
+  ASSERT_TRUE(ShowGeneralPage());
+  const int dpi = ScreenDpi();
+  const int room = Scaled(kCaptionRoom);
+  const int height = Scaled(kCaptionHeight);
   const FontSpec font;  // the windows' font when no language file names one
   const char* const captions[] = {"Run on startup",
                                   "Autosave when exit",
@@ -138,12 +209,62 @@ TEST_F(CaptionsTest, TheGeneralPageShowsEveryCaptionWhole) {
                                   "Popup at the corners and edges of every monitor"};
   for (int row = 0; row < static_cast<int>(std::size(captions)); ++row) {
     SCOPED_TRACE(captions[row]);
-    const Pixels whole = DrawnWhole(font, captions[row], kCaptionRoom, kCaptionHeight);
+    const Pixels whole = DrawnWhole(font, captions[row], room, height, dpi);
     ASSERT_GT(InkedColumnShapes(whole, kDefaultBackground), 0u);
+    EXPECT_LE(TextHeightAt(font, dpi, captions[row]), height) << "cut at the bottom";
     bool same = false;
     // The page is on the screen a moment after the click.
-    WaitUntil([&] { return (same = CaptionOnScreen(row) == whole); }, 2s);
+    WaitUntil([&] { return (same = CaptionOnScreen(row, room) == whole); }, 2s);
     EXPECT_TRUE(same) << "the caption on the screen differs from the whole caption";
+  }
+}
+
+// The Menu Item page in German, measured in the file's font made at the screen's DPI as the
+// windows make it (the face or its fallback): every caption of the boxes' column ends before its
+// box's frame, the column widened where a caption needs it.
+TEST_F(ScaledOptionsWindowTest, GermanMenuItemCaptionsEndBeforeTheirBoxes) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const std::optional<std::string> bytes =
+      ReadFileBytes(std::filesystem::path(self).parent_path() / L"languages" / L"German.ini");
+  ASSERT_TRUE(bytes.has_value());
+  ASSERT_TRUE(WriteFileBytes(Folder() / L"Language.ini", *bytes));
+  TarnwickProcess& app = Launch();
+  m_options = app.WaitForWindow(kOptionsWindowClass);
+  ASSERT_NE(m_options, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(m_options); }, kStartTimeout));
+  ASSERT_TRUE(ClickTab(kMenuItemTab));
+
+  struct Case {
+    int controlId;
+    const wchar_t* caption;
+  };
+  const Case cases[] = {{301, L"Beschreibung"},
+                        {302, L"Programmdatei"},
+                        {303, L"Ausf\x00FChren in"},
+                        {304, L"Parameter"},
+                        {305, L"Symbolquelle"}};
+  FontSpec german;  // the file's: MS Sans Serif, 8 points
+  german.Face = "MS Sans Serif";
+  german.Size = 8;
+  const RECT window = WindowRect(m_options);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controlId);
+    HWND box = GetDlgItem(m_options, c.controlId);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 2s));
+    HDC screen = GetDC(nullptr);
+    SIZE size{};
+    {
+      GdiFontCache fonts;
+      SelectedObject selected(screen, fonts.Get(screen, german, ScreenDpi()));
+      GetTextExtentPoint32W(screen, c.caption, static_cast<int>(wcslen(c.caption)), &size);
+    }
+    ReleaseDC(nullptr, screen);
+    // The captions start 16 into the page at 8; the frame stands 2 out of the box.
+    const int captionEnd = Scaled(8 + 16) + size.cx;
+    const RECT r = WindowRect(box);
+    EXPECT_LE(captionEnd, r.left - window.left - Scaled(2)) << "the caption runs into its box";
   }
 }
 
@@ -233,7 +354,8 @@ TEST_F(ChineseCaptionsTest, TheChineseFileShowsCharactersNotBoxes) {
 
   ASSERT_TRUE(ShowGeneralPage());
   size_t shapes = 0;
-  WaitUntil([&] { return (shapes = InkedColumnShapes(CaptionOnScreen(0, 120), 0)) > 12; }, 2s);
+  WaitUntil([&] { return (shapes = InkedColumnShapes(CaptionOnScreen(0, Scaled(120)), 0)) > 12; },
+            2s);
   EXPECT_GT(shapes, 12u) << "the caption shows boxes, not characters";
 }
 

@@ -261,10 +261,26 @@ bool IsOnScreen(HWND window) {
   return r.bottom - r.top > 1 && ScreenPixel(r.left, r.top) == kFrameLight;
 }
 
+namespace {
+
+// The DPI the program draws at: the screen's, which Wine reports to every window.
+int DrawingDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
 void ChooseContextEntry(HWND context, std::wstring_view entry) {
   const RECT r = WindowRect(context);
+  // Entries and the frame are as many pixels as their design units scaled to the DPI.
+  const int dpi = DrawingDpi();
+  const int entryHeight = MulDiv(kRowHeight, dpi, 96);
+  const int frame = MulDiv(2, dpi, 96);
   constexpr int kEntries = static_cast<int>(std::size(kCellContextEntries));
-  EXPECT_EQ(RowsOfHeight(r.bottom - r.top), kEntries)
+  EXPECT_EQ((r.bottom - r.top - frame) / entryHeight, kEntries)
       << "not the context menu of a cell of a one-column menu";
   const auto* found =
       std::find(std::begin(kCellContextEntries), std::end(kCellContextEntries), entry);
@@ -273,10 +289,13 @@ void ChooseContextEntry(HWND context, std::wstring_view entry) {
     return;
   }
   const int index = static_cast<int>(found - std::begin(kCellContextEntries));
-  const int y = r.top + index * kRowHeight + kRowHeight / 2;
-  const auto highlighted = [&] { return ScreenPixel(r.right - 6, y) == kContextHighlight; };
+  const int y = r.top + index * entryHeight + entryHeight / 2;
+  const auto highlighted = [&] {
+    return ScreenPixel(r.right - MulDiv(6, dpi, 96), y) == kContextHighlight;
+  };
   bool hot = false;
-  for (int x = r.left + 40; !hot && x < r.left + 70; x += 10) {
+  for (int x = r.left + MulDiv(40, dpi, 96); !hot && x < r.left + MulDiv(70, dpi, 96);
+       x += MulDiv(10, dpi, 96)) {
     PushCursorTo(x, y, context);
     hot = WaitUntil(highlighted, 1s);
   }

@@ -243,6 +243,7 @@ std::unique_ptr<Window> FakeWindowFactory::Create(const WindowSpec& spec, Window
   if (spec.className == failForClass)
     throw std::runtime_error("Cannot create window " + spec.className);
   m_windows.push_back(std::make_unique<FakeWindow>(spec, events));
+  m_windows.back()->dpi = dpi;
   created.push_back(m_windows.back().get());
   return std::make_unique<WindowHandle>(*m_windows.back());
 }

@@ -178,6 +178,7 @@ class FakeEditBox final : public EditBox {
     ++caretToEnd;
   }
   void SetTakesKeys(bool value) override { takesKeys = value; }
+  void SetBounds(const Rect& value) override { bounds = value; }
   // The user typing: the text changes and the window hears of it.
   void Type(const std::string& utf8) { SetText(utf8); }
 };
@@ -196,6 +197,7 @@ class FakeScrollBar final : public ScrollBar {
   void SetPosition(int value) override { position = value; }
   int Position() const override { return position; }
   void SetVisible(bool value) override { visible = value; }
+  void SetBounds(const Rect& value) override { bounds = value; }
 };
 
 class FakeListBox final : public ListBox {
@@ -218,6 +220,7 @@ class FakeListBox final : public ListBox {
   void SetVisible(bool value) override { visible = value; }
   void SetRowHeight(int pixels) override { rowHeight = pixels; }
   int TopIndex() const override { return topIndex; }
+  void SetBounds(const Rect& value) override { bounds = value; }
 };
 
 class FakeWindow final : public Window {
@@ -296,6 +299,7 @@ class FakeWindowFactory final : public WindowFactory {
  public:
   std::vector<FakeWindow*> created;  // in creation order; they outlive the forms' handles
   std::string failForClass;          // Create throws for this class name
+  int dpi = kDesignDpi;              // the DPI of the windows it makes
 
   std::unique_ptr<Window> Create(const WindowSpec& spec, WindowEvents& events) override;
   FakeWindow* Find(const std::string& className) const;

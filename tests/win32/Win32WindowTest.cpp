@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -630,6 +631,34 @@ TEST_F(Win32WindowTest, ChildControlsReportChangesKeysAndScrolling) {
             (std::vector<std::string>{"scrolled 9 1", "scrolled 9 8", "scrolled 9 7",
                                       "scrolled 9 293", "scrolled 9 293", "scrolled 9 0"}));
   EXPECT_EQ(bar.Position(), 0);
+}
+
+// Each kind of child control moves and sizes to new client bounds (the window's DPI changed).
+TEST_F(Win32WindowTest, ChildControlsMoveToNewBounds) {
+  auto window = Make(Spec());
+  EditBox& box = window->AddEditBox(7, Rect{0, 0, 100, 20});
+  ListBox& list = window->AddListBox(8, Rect{0, 30, 100, 80});
+  ScrollBar& bar = window->AddScrollBar(9, Rect{0, 90, 100, 106});
+  struct Case {
+    HWND handle;
+    std::function<void(const Rect&)> move;
+    Rect to;
+  };
+  const Case cases[] = {
+      {static_cast<Win32EditBox&>(box).Handle(), [&](const Rect& r) { box.SetBounds(r); },
+       Rect{12, 5, 162, 35}},
+      {static_cast<Win32ListBox&>(list).Handle(), [&](const Rect& r) { list.SetBounds(r); },
+       Rect{20, 40, 170, 115}},
+      {static_cast<Win32ScrollBar&>(bar).Handle(), [&](const Rect& r) { bar.SetBounds(r); },
+       Rect{3, 120, 153, 144}},
+  };
+  for (const Case& c : cases) {
+    c.move(c.to);
+    RECT r{};
+    GetWindowRect(c.handle, &r);
+    MapWindowPoints(nullptr, HandleOf(window), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ((Rect{r.left, r.top, r.right, r.bottom}), c.to);
+  }
 }
 
 TEST_F(Win32WindowTest, HotkeyMessagesReportTheirId) {

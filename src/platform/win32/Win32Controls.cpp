@@ -37,6 +37,12 @@ void ShowChild(HWND control, bool visible) {
   ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
 }
 
+void MoveChild(HWND control, const Rect& bounds) {
+  if (control == nullptr) return;
+  SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 Win32EditBox::Win32EditBox(HWND parent, int controlId, const Rect& bounds)
@@ -97,6 +103,8 @@ void Win32EditBox::SetEnabled(bool enabled) {
 
 void Win32EditBox::SetFont(const FontSpec& font) { GiveFont(m_hwnd, font); }
 
+void Win32EditBox::SetBounds(const Rect& bounds) { MoveChild(m_hwnd, bounds); }
+
 void Win32EditBox::Focus() {
   if (m_hwnd != nullptr) SetFocus(m_hwnd);
 }
@@ -152,6 +160,8 @@ int Win32ScrollBar::Position() const {
 }
 
 void Win32ScrollBar::SetVisible(bool visible) { ShowChild(m_hwnd, visible); }
+
+void Win32ScrollBar::SetBounds(const Rect& bounds) { MoveChild(m_hwnd, bounds); }
 
 int Win32ScrollBar::Scroll(int request) {
   SCROLLINFO info{};
@@ -209,6 +219,8 @@ void Win32ListBox::SetFont(const FontSpec& font) {
 }
 
 void Win32ListBox::SetVisible(bool visible) { ShowChild(m_hwnd, visible); }
+
+void Win32ListBox::SetBounds(const Rect& bounds) { MoveChild(m_hwnd, bounds); }
 
 void Win32ListBox::SetRowHeight(int pixels) {
   m_rowHeight = pixels;

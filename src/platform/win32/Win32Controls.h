@@ -28,6 +28,7 @@ class Win32EditBox final : public EditBox {
   void SetTextColor(Color color) override;
   void CaretToEnd() override;
   void SetTakesKeys(bool takesKeys) override;
+  void SetBounds(const Rect& bounds) override;
   HWND Handle() const { return m_hwnd; }
   // The colours of its text and background, for the parent's colour message; none for a
   // disabled box, which the system greys.
@@ -51,6 +52,7 @@ class Win32ScrollBar final : public ScrollBar {
   void SetPosition(int position) override;
   int Position() const override;
   void SetVisible(bool visible) override;
+  void SetBounds(const Rect& bounds) override;
   HWND Handle() const { return m_hwnd; }
   int ControlId() const { return m_controlId; }
   // The position a scroll request (WM_HSCROLL's code) leads to; the bar is moved there.
@@ -72,6 +74,7 @@ class Win32ListBox final : public ListBox {
   void SetVisible(bool visible) override;
   void SetRowHeight(int pixels) override;
   int TopIndex() const override;
+  void SetBounds(const Rect& bounds) override;
   HWND Handle() const { return m_hwnd; }
 
  private:

@@ -107,15 +107,15 @@ TEST(ContextGeometry, SizeAndPlaceOfTheWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PlaceContextMenu(c.at, screen, c.widest, c.entries), c.bounds);
+    EXPECT_EQ(PlaceContextMenu(c.at, screen, c.widest, c.entries, kDesignDpi), c.bounds);
   }
   const Size window{122, 62};
-  EXPECT_EQ(ContextEntryRect(1, window), (Rect{2, 22, 119, 39}));
-  EXPECT_EQ(ContextEntryAt({1, 10}, window), -1) << "the frame";
-  EXPECT_EQ(ContextEntryAt({2, 2}, window), 0);
-  EXPECT_EQ(ContextEntryAt({119, 21}, window), 1);
-  EXPECT_EQ(ContextEntryAt({120, 30}, window), -1);
-  EXPECT_EQ(ContextEntryAt({50, 60}, window), -1);
+  EXPECT_EQ(ContextEntryRect(1, window, kDesignDpi), (Rect{2, 22, 119, 39}));
+  EXPECT_EQ(ContextEntryAt({1, 10}, window, kDesignDpi), -1) << "the frame";
+  EXPECT_EQ(ContextEntryAt({2, 2}, window, kDesignDpi), 0);
+  EXPECT_EQ(ContextEntryAt({119, 21}, window, kDesignDpi), 1);
+  EXPECT_EQ(ContextEntryAt({120, 30}, window, kDesignDpi), -1);
+  EXPECT_EQ(ContextEntryAt({50, 60}, window, kDesignDpi), -1);
 }
 
 class ContextMenuTest : public testing_support::MenuWindowFixture {
