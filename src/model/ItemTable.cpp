@@ -47,11 +47,15 @@ void ItemTable::AddItem(Item item) {
   if (Menu* menu = m_menus.Find(item.MenuId)) menu->Rows = std::max(menu->Rows, item.Row + 1);
 
   item.ItemId = m_nextItemId++;
-  // Descriptions name the item's section: clean them where every item comes in.
-  item.Description = MakeUniqueDescription(CleanSectionName(item.Description), m_descriptions);
+  // Descriptions name the item's section: clean them where every item comes in. A name read
+  // from a file is clean and free already and stays where it is, taken in one lookup.
+  if (!IsCleanSectionName(item.Description)) item.Description = CleanSectionName(item.Description);
+  if (IsReservedSectionName(item.Description) || !m_descriptions.Insert(item.Description)) {
+    item.Description = MakeUniqueDescription(item.Description, m_descriptions);
+    m_descriptions.Add(item.Description);
+  }
   if (m_listener != nullptr) m_listener->ItemAdded(item);
 
-  m_descriptions.Add(item.Description);
   Occupy(item);
   m_items.push_back(std::move(item));
 }

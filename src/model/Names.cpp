@@ -50,6 +50,18 @@ void NameSet::Add(std::string_view name) {
   ++slot.count;
 }
 
+bool NameSet::Insert(std::string_view name) {
+  if ((m_used + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+  const size_t hash = FoldedHash(name);
+  Slot& slot = m_slots[SlotOf(name, hash)];
+  if (slot.count != 0) return false;
+  slot.hash = hash;
+  slot.name = name;
+  slot.count = 1;
+  ++m_used;
+  return true;
+}
+
 void NameSet::Remove(std::string_view name) {
   if (m_slots.empty()) return;
   size_t at = SlotOf(name, FoldedHash(name));
@@ -132,14 +144,17 @@ std::string Trim(std::string_view text) {
 
 }  // namespace
 
-std::string CleanSectionName(std::string_view name) {
-  // Names from a file are clean already; they are copied as they are.
-  const bool clean = std::none_of(name.begin(), name.end(), [](char c) {
+bool IsCleanSectionName(std::string_view name) {
+  const bool noControls = std::none_of(name.begin(), name.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
   });
-  if (clean && (name.empty() || (!IsBlank(name.front()) && !IsBlank(name.back()))))
-    return std::string(name);
+  return noControls && (name.empty() || (!IsBlank(name.front()) && !IsBlank(name.back())));
+}
+
+std::string CleanSectionName(std::string_view name) {
+  // Names from a file are clean already; they are copied as they are.
+  if (IsCleanSectionName(name)) return std::string(name);
   return Trim(WithoutControls(name));
 }
 

@@ -14,6 +14,8 @@ namespace tarnwick {
 class NameSet {
  public:
   void Add(std::string_view name);
+  // Adds the name when no equal one is there, in one lookup; false, adding nothing, otherwise.
+  bool Insert(std::string_view name);
   void Remove(std::string_view name);
   bool Contains(std::string_view name) const;
   // Room for this many names without growing.
@@ -47,6 +49,8 @@ std::string StripDuplicateNumber(std::string_view text, bool hideDupNo);
 // what a file cannot carry back: control characters (line breaks) and blanks at either end;
 // for keys also "=" (it would end the key) and a leading ";" or "[" (comment, header).
 std::string CleanSectionName(std::string_view name);
+// The name is as CleanSectionName leaves it.
+bool IsCleanSectionName(std::string_view name);
 std::string CleanKeyName(std::string_view name);
 
 }  // namespace tarnwick

@@ -45,6 +45,11 @@ class FileSystem {
   // moment is target missing or partly written. A hidden or system target stays so; a
   // read-only target is refused.
   virtual bool Replace(const std::string& source, const std::string& target) = 0;
+  // Like Replace, with a second name of the file at existing as the source: target then holds
+  // existing's bytes without a byte written. False, with nothing changed, where the volume has
+  // no such names (FAT) or either file is marked read-only, hidden or system (the marks belong
+  // to both names of a file).
+  virtual bool ReplaceWithLink(const std::string& existing, const std::string& target) = 0;
   virtual bool Remove(const std::string& path) = 0;
   // Both paths name one existing file, however they are spelt (case, a relative or short
   // name, a link): the same file on the same volume.

@@ -55,7 +55,7 @@ Item ReadItem(const IniSection& section, Color textColor, int menuId) {
   Item item;
   item.Description = section.Name();
   const ItemDefaults defaults{textColor, menuId};
-  for (const ItemKey& key : ItemKeys()) key.read(section, key, defaults, item);
+  ReadItemKeys(section, ItemKeys(), defaults, item);
   return item;
 }
 

@@ -79,14 +79,20 @@ WriteResult ConfigurationFile::Save(std::string_view bytes) {
   if (!previous || *previous != bytes) {
     if (previous && !previous->empty() && !m_backupIsOnlyCopy) {
       // Without a backup the previous file would be gone, so a backup that fails stops the save.
-      if (WriteResult kept = WriteFileAtomically(m_files, BackupPath(), *previous); !kept)
-        return kept;
+      if (WriteResult kept = KeepBackup(*previous); !kept) return kept;
       m_backupIsOnlyCopy = m_unusableLoaded;
     }
     if (WriteResult written = WriteFileAtomically(m_files, m_path, bytes); !written) return written;
   }
   RemoveLeftovers();
   return {};
+}
+
+WriteResult ConfigurationFile::KeepBackup(std::string_view previous) {
+  // The file as it is becomes the backup under a second name where the volume allows it: no
+  // copy of its bytes is written and flushed, which is most of a large save's time.
+  if (m_files.ReplaceWithLink(m_path, BackupPath())) return {};
+  return WriteFileAtomically(m_files, BackupPath(), previous);
 }
 
 void ConfigurationFile::RemoveLeftovers() {

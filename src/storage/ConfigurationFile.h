@@ -32,6 +32,8 @@ class ConfigurationFile {
   WriteResult Save(std::string_view bytes);
 
  private:
+  // Keeps the file, whose bytes are previous, as the backup.
+  WriteResult KeepBackup(std::string_view previous);
   void RemoveLeftovers();
 
   FileSystem& m_files;

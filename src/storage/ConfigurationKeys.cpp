@@ -1,6 +1,13 @@
 #include "storage/ConfigurationKeys.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "model/Numbers.h"
 
 namespace tarnwick {
 
@@ -12,12 +19,19 @@ constexpr Color ColorOf(int32_t number) { return static_cast<Color>(number); }
 
 // ---- Item keys ----
 
+// As IniSection reads a value: a number or its fallback, a flag as a non-zero number.
+int32_t NumberOr(std::optional<std::string_view> value, int32_t fallback) {
+  return value ? IntOr(*value, fallback, /*allowHex=*/true) : fallback;
+}
+bool FlagOr(std::optional<std::string_view> value, bool fallback) {
+  return NumberOr(value, fallback ? 1 : 0) != 0;
+}
+
 template <std::string Item::*Field>
 constexpr ItemKey ItemText(const char* name, const char* fallback = "") {
   return {name,
-          [](const IniSection& section, const ItemKey& key, const ItemDefaults&, Item& item) {
-            item.*Field = section.ReadString(key.name, key.textDefault);
-          },
+          [](std::optional<std::string_view> value, const ItemKey& key, const ItemDefaults&,
+             Item& item) { item.*Field = std::string(value.value_or(key.textDefault)); },
           [](IniWriter& out, const ItemKey& key, const Item& item) {
             out.Write(key.name.Name(), item.*Field);
           },
@@ -27,9 +41,8 @@ constexpr ItemKey ItemText(const char* name, const char* fallback = "") {
 template <int Item::*Field>
 constexpr ItemKey ItemNumber(const char* name, int fallback) {
   return {name,
-          [](const IniSection& section, const ItemKey& key, const ItemDefaults&, Item& item) {
-            item.*Field = section.ReadInt(key.name, key.numberDefault);
-          },
+          [](std::optional<std::string_view> value, const ItemKey& key, const ItemDefaults&,
+             Item& item) { item.*Field = NumberOr(value, key.numberDefault); },
           [](IniWriter& out, const ItemKey& key, const Item& item) {
             out.WriteInt(key.name.Name(), item.*Field);
           },
@@ -46,8 +59,8 @@ constexpr ItemKey kMod = ItemNumber<&Item::HotkeyModifiers>("Mod", 0);
 constexpr ItemKey kKeyCode = ItemNumber<&Item::HotkeyKey>("KeyCode", 0);
 constexpr ItemKey kDisable = {
     "Disable",
-    [](const IniSection& section, const ItemKey& key, const ItemDefaults&, Item& item) {
-      item.DisableAfterRun = section.ReadBool(key.name, false);
+    [](std::optional<std::string_view> value, const ItemKey&, const ItemDefaults&, Item& item) {
+      item.DisableAfterRun = FlagOr(value, false);
     },
     [](IniWriter& out, const ItemKey& key, const Item& item) {
       out.WriteBool(key.name.Name(), item.DisableAfterRun);
@@ -55,9 +68,8 @@ constexpr ItemKey kDisable = {
     "", 0};
 constexpr ItemKey kColor = {
     "Color",
-    [](const IniSection& section, const ItemKey& key, const ItemDefaults& defaults, Item& item) {
-      item.ItemColor = ColorOf(section.ReadInt(key.name, ColorNumber(defaults.textColor)));
-    },
+    [](std::optional<std::string_view> value, const ItemKey&, const ItemDefaults& defaults,
+       Item& item) { item.ItemColor = ColorOf(NumberOr(value, ColorNumber(defaults.textColor))); },
     [](IniWriter& out, const ItemKey& key, const Item& item) {
       out.WriteInt(key.name.Name(), ColorNumber(item.ItemColor));
     },
@@ -66,9 +78,8 @@ constexpr ItemKey kColumn = ItemNumber<&Item::Column>("Column", 0);
 constexpr ItemKey kRow = ItemNumber<&Item::Row>("Row", 0);
 constexpr ItemKey kType = {
     "Type",
-    [](const IniSection& section, const ItemKey& key, const ItemDefaults& defaults, Item& item) {
-      item.MenuId = section.ReadInt(key.name, defaults.menuId);
-    },
+    [](std::optional<std::string_view> value, const ItemKey&, const ItemDefaults& defaults,
+       Item& item) { item.MenuId = NumberOr(value, defaults.menuId); },
     [](IniWriter& out, const ItemKey& key, const Item& item) {
       out.WriteInt(key.name.Name(), item.MenuId);
     },
@@ -179,5 +190,17 @@ constexpr SettingKey kSettingKeys[] = {
 std::span<const ItemKey> ItemKeys() { return kItemKeys; }
 std::span<const ItemKey> MenuFileItemKeys() { return kMenuFileItemKeys; }
 std::span<const SettingKey> SettingKeys() { return kSettingKeys; }
+
+void ReadItemKeys(const IniSection& section, std::span<const ItemKey> keys,
+                  const ItemDefaults& defaults, Item& item) {
+  constexpr size_t kMaxKeys = std::size(kItemKeys);
+  static_assert(std::size(kMenuFileItemKeys) <= kMaxKeys);
+  std::array<IniKey, kMaxKeys> names;
+  std::array<std::optional<std::string_view>, kMaxKeys> values;
+  const size_t count = std::min(keys.size(), kMaxKeys);
+  for (size_t i = 0; i < count; ++i) names[i] = keys[i].name;
+  section.FindViews(std::span(names).first(count), std::span(values).first(count));
+  for (size_t i = 0; i < count; ++i) keys[i].read(values[i], keys[i], defaults, item);
+}
 
 }  // namespace tarnwick

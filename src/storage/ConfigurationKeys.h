@@ -22,8 +22,9 @@ struct ItemDefaults {
 
 struct ItemKey {
   IniKey name;
-  void (*read)(const IniSection& section, const ItemKey& key, const ItemDefaults& defaults,
-               Item& item);
+  // Sets the item's field from the key's value in the section (nullopt: missing).
+  void (*read)(std::optional<std::string_view> value, const ItemKey& key,
+               const ItemDefaults& defaults, Item& item);
   void (*write)(IniWriter& out, const ItemKey& key, const Item& item);
   const char* textDefault;
   int numberDefault;
@@ -39,6 +40,9 @@ inline constexpr const char* kDefaultIcon = KeywordText(ItemKeyword::DefaultIcon
 std::span<const ItemKey> ItemKeys();
 // An item's keys in a file of one menu (export and import), in the order they are written.
 std::span<const ItemKey> MenuFileItemKeys();
+// Reads these keys of the section into the item, each as its `read` does.
+void ReadItemKeys(const IniSection& section, std::span<const ItemKey> keys,
+                  const ItemDefaults& defaults, Item& item);
 
 // Values of [Setting] that depend on the running program: the font defaults are the
 // options window's own font.

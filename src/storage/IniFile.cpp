@@ -21,6 +21,10 @@ namespace {
 // than hashing for the dozen keys of an item.
 constexpr uint32_t kScanLimit = 24;
 
+// A little under the length of a configuration's lines, so that room for the entries is seldom
+// too small.
+constexpr size_t kBytesPerLineEstimate = 12;
+
 }  // namespace
 
 // A piece of the document's text. Offsets keep entries small (the text is capped at 4 GiB).
@@ -94,9 +98,10 @@ class Parser {
   void Run() {
     const std::string& text = m_document.text;
     const size_t size = text.size();
-    // Most lines are entries: room for one per line spares the vector its regrowth, whose
-    // copies and fresh pages cost more than this count.
-    m_document.entries.reserve(CountLines(text));
+    // Most lines are entries: room for about one per line spares the vector its regrowth.
+    // The lines are not counted, which would take a pass over the text of its own; a
+    // configuration's lines are some 15 bytes long.
+    m_document.entries.reserve(text.size() / kBytesPerLineEstimate + 16);
     // Lines end at LF or at CR; the first "=" of each is noted on the way.
     const char* const bytes = text.data();
     for (size_t pos = 0; pos < size;) {
@@ -139,15 +144,6 @@ class Parser {
     }
     while (at < size && !ini::IsLineEnd(bytes[at])) ++at;
     return at;
-  }
-
-  // LF line ends, or CR ones in a file without any LF.
-  static size_t CountLines(std::string_view text) {
-    const char end = text.find('\n') != std::string_view::npos ? '\n' : '\r';
-    size_t count = 1;
-    for (size_t at = text.find(end); at != std::string_view::npos; at = text.find(end, at + 1))
-      ++count;
-    return count;
   }
 
   IniTextSpan Span(std::string_view part) const {
@@ -310,6 +306,36 @@ std::optional<std::string_view> IniSection::FindView(IniKey key) const {
   const IniFile::Document::Entry* entry = m_document->FindEntry(m_index, key);
   if (entry == nullptr || !entry->hasValue) return std::nullopt;
   return m_document->View(entry->value);
+}
+
+void IniSection::FindViews(std::span<const IniKey> keys,
+                           std::span<std::optional<std::string_view>> values) const {
+  for (std::optional<std::string_view>& value : values) value.reset();
+  if (!m_document) return;
+  const IniFile::Document::SectionRecord& record = m_document->sections[m_index];
+  constexpr size_t kMaxKeys = 32;  // one bit each below
+  if (record.indexed || keys.size() > kMaxKeys) {
+    for (size_t i = 0; i < keys.size(); ++i) values[i] = FindView(keys[i]);
+    return;
+  }
+  const size_t count = keys.size();
+  const uint32_t all = count == kMaxKeys ? ~0U : (1U << count) - 1;
+  uint32_t seen = 0;    // keys whose first line was met, with or without a value
+  size_t expected = 0;  // files list the keys in the order asked for, so that one is tried first
+  for (uint32_t n = record.begin; n < record.end && seen != all; ++n) {
+    const IniFile::Document::Entry& entry = m_document->entries[n];
+    for (size_t tried = 0; tried < count; ++tried) {
+      const size_t i = expected + tried < count ? expected + tried : expected + tried - count;
+      if (entry.keyHash != keys[i].Hash() || !EqualFolded(m_document->Key(n), keys[i].Name()))
+        continue;
+      expected = i + 1;
+      if ((seen & (1U << i)) == 0) {
+        seen |= 1U << i;
+        if (entry.hasValue) values[i] = m_document->View(entry.value);
+      }
+      break;
+    }
+  }
 }
 
 std::optional<std::string> IniSection::Find(IniKey key) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@ class IniSection;
 // Names are trimmed as the file's are.
 class IniKey {
  public:
+  constexpr IniKey() : IniKey(std::string_view()) {}
   constexpr IniKey(std::string_view name)  // NOLINT: every name converts
       : m_name(ini::Trim(name)), m_hash(ini::HashFolded(m_name)) {}
   constexpr IniKey(const char* name) : IniKey(std::string_view(name)) {}  // NOLINT
@@ -108,6 +110,10 @@ class IniSection {
 
   // The value as a view into the file's text; nullopt when the key is missing or has no "=".
   std::optional<std::string_view> FindView(IniKey key) const;
+  // values[i] = FindView(keys[i]) for distinct keys, in one pass over a small section: the
+  // dozen keys of an item read one by one would scan their section a dozen times.
+  void FindViews(std::span<const IniKey> keys,
+                 std::span<std::optional<std::string_view>> values) const;
   std::optional<std::string> Find(IniKey key) const;
   std::string ReadString(IniKey key, std::string_view fallback) const;
   int32_t ReadInt(IniKey key, int32_t fallback) const;

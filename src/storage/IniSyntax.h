@@ -33,8 +33,9 @@ constexpr std::string_view Unquoted(std::string_view value) {
 }
 
 // Names compare as the rest of the program compares them (model/Text.h).
+// Names in a file are mostly spelt as asked for, which compares faster than letter by letter.
 constexpr bool EqualFolded(std::string_view a, std::string_view b) {
-  return EqualsIgnoreCase(a, b);
+  return a.size() == b.size() && (a == b || EqualsIgnoreCase(a, b));
 }
 
 constexpr uint32_t HashFolded(std::string_view name) {

@@ -46,7 +46,7 @@ ImportedMenu ParseMenuFile(std::string_view bytes, Color textColor, bool hideDup
   for (const IniSection& section : file.Sections()) {
     if (section.FindView(kExecKey).value_or("").empty()) continue;
     Item item;
-    for (const ItemKey& key : MenuFileItemKeys()) key.read(section, key, defaults, item);
+    ReadItemKeys(section, MenuFileItemKeys(), defaults, item);
     item.Description = StripDuplicateNumber(section.Name(), hideDupNo);
     menu.items.push_back(std::move(item));
   }

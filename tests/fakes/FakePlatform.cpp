@@ -102,6 +102,15 @@ bool FakeFileSystem::Replace(const std::string& source, const std::string& targe
   return true;
 }
 
+bool FakeFileSystem::ReplaceWithLink(const std::string& existing, const std::string& target) {
+  if (!linksWork || !files.contains(existing)) return false;
+  if (failStep == Step::Replace && (failReplaceOf.empty() || failReplaceOf == target)) return false;
+  files[target] = files[existing];
+  modified[target] = modified[existing];
+  linkedTargets.push_back(target);
+  return true;
+}
+
 bool FakeFileSystem::Remove(const std::string& path) {
   removed.push_back(path);
   modified.erase(path);

@@ -44,6 +44,10 @@ class FakeFileSystem final : public FileSystem {
   bool Flush(Handle file) override;
   bool Close(Handle file) override;
   bool Replace(const std::string& source, const std::string& target) override;
+  // False: a volume without second names of files (FAT), where ReplaceWithLink always fails.
+  bool linksWork = true;
+  std::vector<std::string> linkedTargets;  // each target ReplaceWithLink filled
+  bool ReplaceWithLink(const std::string& existing, const std::string& target) override;
   bool Remove(const std::string& path) override;
   // Other spellings of a file's path (a short name, another case), by the path they name.
   std::map<std::string, std::string> aliases;

@@ -30,6 +30,13 @@ TEST(Win32AnsiCodePage, FromUtf8) {
       {"no best fit in 1252", 1252, "x" + kAMacron, std::nullopt},
       {"cjk missing from 1252", 1252, kNihon, std::nullopt},
       {"invalid utf-8", 1252, "a\xFF", std::nullopt},
+      {"text with accents", 1252, "caf" + kEAcute + " 5" + kEuro, "caf\xE9 5\x80"},
+      {"overlong slash", 1252, "\xC0\xAF", std::nullopt},
+      {"overlong three bytes", 1252, "\xE0\x82\xA9", std::nullopt},
+      {"surrogate half", 1252, "\xED\xA0\x80", std::nullopt},
+      {"cut-off sequence", 1252, "caf\xC3", std::nullopt},
+      {"beyond the basic plane", 1252, "\xF0\x9F\x98\x80", std::nullopt},
+      {"cyrillic in 1251", 1251, "\xD0\x96", "\xC6"},
       {"cjk in 932", 932, kNihon, "\x93\xFA\x96\x7B"},
       {"utf-8 code page passes through", CP_UTF8, kNihon + kEAcute, kNihon + kEAcute},
       {"utf-8 code page refuses invalid", CP_UTF8, "a\xFF", std::nullopt},
@@ -37,6 +44,33 @@ TEST(Win32AnsiCodePage, FromUtf8) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Win32AnsiCodePage(c.codePage).FromUtf8(c.utf8), c.expected);
+  }
+}
+
+// Every byte of a one-byte code page goes to UTF-8 and comes back as itself, and whole texts
+// come back as the system's own conversion gives them.
+TEST(Win32AnsiCodePage, EveryByteOfAOneByteCodePageComesBack) {
+  for (const unsigned codePage :
+       {874U, 1250U, 1251U, 1252U, 1253U, 1254U, 1255U, 1256U, 1257U, 1258U}) {
+    SCOPED_TRACE(codePage);
+    const Win32AnsiCodePage ansi(codePage);
+    std::string all;
+    int returned = 0;
+    for (int byte = 1; byte < 256; ++byte) {
+      const std::string one(1, static_cast<char>(byte));
+      all += one;
+      // A byte the code page leaves undefined may not come back, but never as another byte.
+      if (const std::optional<std::string> back = ansi.FromUtf8(ansi.ToUtf8(one))) {
+        EXPECT_EQ(*back, one) << "byte " << byte;
+        ++returned;
+      }
+    }
+    EXPECT_GE(returned, 220);
+    const std::optional<std::string> whole = ansi.FromUtf8(ansi.ToUtf8(all));
+    EXPECT_EQ(whole.has_value(), returned == 255);
+    if (whole) {
+      EXPECT_EQ(*whole, all);
+    }
   }
 }
 

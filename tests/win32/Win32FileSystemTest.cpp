@@ -132,6 +132,34 @@ TEST_F(Win32FileSystemTest, ReplaceKeepsTheTargetsAttributes) {
   EXPECT_TRUE(GetFileAttributesW(Long(target).c_str()) & FILE_ATTRIBUTE_HIDDEN);
 }
 
+// The backup step: the file under a second name takes the backup's place, and keeps the old
+// bytes after a save replaces the file. Marked files are refused, changing nothing.
+TEST_F(Win32FileSystemTest, ReplaceWithLinkGivesTheTargetTheFilesBytesWithoutTheirMarks) {
+  const std::string file = dir_ + "Tarnwick.ini";
+  const std::string backup = dir_ + "Tarnwick.ini.bak";
+  Put(file, "previous");
+  Put(backup, "older");
+  ASSERT_TRUE(fs_.ReplaceWithLink(file, backup));
+  EXPECT_EQ(fs_.ReadWhole(backup), "previous");
+  ASSERT_TRUE(SaveAtomically(file, "new"));
+  EXPECT_EQ(fs_.ReadWhole(file), "new");
+  EXPECT_EQ(fs_.ReadWhole(backup), "previous");
+  EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"Tarnwick.ini", "Tarnwick.ini.bak"}));
+
+  for (const DWORD mark : {DWORD{FILE_ATTRIBUTE_READONLY}, DWORD{FILE_ATTRIBUTE_HIDDEN}}) {
+    SCOPED_TRACE(mark);
+    for (const std::string& marked : {file, backup}) {
+      ASSERT_TRUE(SetFileAttributesW(Long(marked).c_str(), mark));
+      if (!(GetFileAttributesW(Long(marked).c_str()) & mark)) continue;  // not kept here
+      EXPECT_FALSE(fs_.ReplaceWithLink(file, backup));
+      EXPECT_EQ(fs_.ReadWhole(backup), "previous");
+      EXPECT_EQ(GetFileAttributesW(Long(file == marked ? backup : file).c_str()) & mark, 0u);
+      SetFileAttributesW(Long(marked).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+  }
+  EXPECT_EQ(NamesIn(dir_), (std::set<std::string>{"Tarnwick.ini", "Tarnwick.ini.bak"}));
+}
+
 TEST_F(Win32FileSystemTest, ReadWholeReadsLargeFilesAndFilesOpenElsewhere) {
   std::string large(300 * 1024 + 17, '\0');
   for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 + i / 251);

@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "platform/win32/Unicode.h"
 
@@ -33,6 +37,21 @@ Win32AnsiCodePage::Win32AnsiCodePage(unsigned codePage) : m_codePage(codePage) {
   char bytes[256];
   for (int i = 0; i < 256; ++i) bytes[i] = static_cast<char>(i);
   m_singleByte = MultiByteToWideChar(codePage, 0, bytes, 256, m_byteCharacters.data(), 256) == 256;
+  if (!m_singleByte) return;
+  for (int i = 0; i < 0x80; ++i) {
+    if (m_byteCharacters[i] != i) return;
+  }
+  std::vector<ByteOf> upper;
+  for (int i = 0x80; i < 0x100; ++i)
+    upper.push_back({m_byteCharacters[i], static_cast<unsigned char>(i)});
+  std::sort(upper.begin(), upper.end(),
+            [](const ByteOf& a, const ByteOf& b) { return a.character < b.character; });
+  for (size_t i = 0; i < upper.size(); ++i) {
+    // A character shared with ASCII or with another byte: the system chooses the byte.
+    if (upper[i].character < 0x80 || (i > 0 && upper[i].character == upper[i - 1].character))
+      return;
+  }
+  m_upperBytes = std::move(upper);
 }
 
 std::string Win32AnsiCodePage::ToUtf8(std::string_view ansi) const {
@@ -48,9 +67,57 @@ bool Win32AnsiCodePage::ReadsBackAs(std::string_view ansi, std::wstring_view wid
   return true;
 }
 
+// Strict UTF-8 as MB_ERR_INVALID_CHARS takes it: no overlong forms, no surrogates, nothing
+// past U+10FFFF, no truncated sequence.
+std::optional<std::string> Win32AnsiCodePage::FromUtf8SingleByte(std::string_view utf8) const {
+  // Never more bytes out than in: ASCII stays one byte, every other character shrinks to one.
+  std::string result(utf8.size(), '\0');
+  char* out = result.data();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t size = utf8.size();
+  for (size_t at = 0; at < size;) {
+    // Runs of ASCII, most of a configuration, are copied eight bytes at a time.
+    size_t run = at;
+    for (uint64_t word; run + sizeof word <= size; run += sizeof word) {
+      std::memcpy(&word, bytes + run, sizeof word);
+      if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (run < size && bytes[run] < 0x80) ++run;
+    std::memcpy(out, bytes + at, run - at);
+    out += run - at;
+    at = run;
+    if (at == size) break;
+    // Only characters of the Basic Multilingual Plane can be in a one-byte code page; a
+    // longer valid sequence is refused all the same, as the system refuses it.
+    const unsigned char lead = bytes[at];
+    uint32_t character = 0;
+    if (lead >= 0xC2 && lead <= 0xDF && at + 1 < size && (bytes[at + 1] & 0xC0) == 0x80) {
+      character = ((lead & 0x1FU) << 6) | (bytes[at + 1] & 0x3FU);
+      at += 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF && at + 2 < size && (bytes[at + 1] & 0xC0) == 0x80 &&
+               (bytes[at + 2] & 0xC0) == 0x80) {
+      character = ((lead & 0x0FU) << 12) | ((bytes[at + 1] & 0x3FU) << 6) | (bytes[at + 2] & 0x3FU);
+      at += 3;
+      if (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF)) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+    const auto found = std::lower_bound(m_upperBytes.begin(), m_upperBytes.end(), character,
+                                        [](const ByteOf& entry, uint32_t wanted) {
+                                          return static_cast<uint32_t>(entry.character) < wanted;
+                                        });
+    if (found == m_upperBytes.end() || static_cast<uint32_t>(found->character) != character)
+      return std::nullopt;
+    *out++ = static_cast<char>(found->byte);
+  }
+  result.resize(static_cast<size_t>(out - result.data()));
+  return result;
+}
+
 std::optional<std::string> Win32AnsiCodePage::FromUtf8(std::string_view utf8) const {
   if (utf8.empty()) return std::string();
   if (utf8.size() > INT_MAX) return std::nullopt;
+  if (!m_upperBytes.empty()) return FromUtf8SingleByte(utf8);
   // One conversion of the whole text each way, into room enough: UTF-8 never makes more
   // UTF-16 units than bytes, and no code page more bytes per unit than its longest character.
   const int length = static_cast<int>(utf8.size());

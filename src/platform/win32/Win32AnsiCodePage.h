@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/AnsiCodePage.h"
 
@@ -21,6 +22,9 @@ class Win32AnsiCodePage final : public AnsiCodePage {
  private:
   // Whether ansi reads back as exactly wide.
   bool ReadsBackAs(std::string_view ansi, std::wstring_view wide) const;
+  // A single-byte code page's bytes straight from the UTF-8, without the two system
+  // conversions; nullopt where the system's conversion refuses the text.
+  std::optional<std::string> FromUtf8SingleByte(std::string_view utf8) const;
 
   unsigned m_codePage;
   unsigned m_maxCharSize = 0;  // bytes of the longest character; 0 when unknown
@@ -28,6 +32,13 @@ class Win32AnsiCodePage final : public AnsiCodePage {
   // costs no second conversion. Empty otherwise.
   std::array<wchar_t, 256> m_byteCharacters{};
   bool m_singleByte = false;
+  // The byte of each character of bytes 0x80-0xFF, sorted by character, when ASCII is itself
+  // and no two bytes share a character (every Windows code page of one byte per character).
+  struct ByteOf {
+    wchar_t character;
+    unsigned char byte;
+  };
+  std::vector<ByteOf> m_upperBytes;
 };
 
 }  // namespace tarnwick

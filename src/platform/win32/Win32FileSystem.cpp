@@ -161,6 +161,36 @@ bool Win32FileSystem::Replace(const std::string& source, const std::string& targ
          Fail();
 }
 
+bool Win32FileSystem::ReplaceWithLink(const std::string& existing, const std::string& target) {
+  constexpr DWORD kMarks = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                           FILE_ATTRIBUTE_DIRECTORY;
+  const std::wstring from = ApiPath(existing);
+  const std::wstring to = ApiPath(target);
+  const DWORD source = GetFileAttributesW(from.c_str());
+  const DWORD replaced = GetFileAttributesW(to.c_str());
+  if (source == INVALID_FILE_ATTRIBUTES || (source & kMarks) != 0 ||
+      (replaced != INVALID_FILE_ATTRIBUTES && (replaced & kMarks) != 0)) {
+    return false;
+  }
+  // The second name is made beside the target under a temporary file's name, so that a crash
+  // leaves only a leftover the next save removes, and then takes the target's place in one step.
+  const std::string prefix = target + "." + std::to_string(GetCurrentProcessId()) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring link = ApiPath(prefix + std::to_string(++m_tempCounter) + ".tmp");
+    if (!CreateHardLinkW(link.c_str(), from.c_str(), nullptr)) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+      return Fail();
+    }
+    if (MoveFileExW(link.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      return true;
+    Fail();
+    DeleteFileW(link.c_str());
+    return false;
+  }
+  return false;
+}
+
 bool Win32FileSystem::Remove(const std::string& path) {
   return DeleteFileW(ApiPath(path).c_str()) || Fail();
 }

@@ -17,6 +17,7 @@ class Win32FileSystem final : public FileSystem {
   bool Flush(Handle file) override;
   bool Close(Handle file) override;
   bool Replace(const std::string& source, const std::string& target) override;
+  bool ReplaceWithLink(const std::string& existing, const std::string& target) override;
   bool Remove(const std::string& path) override;
   bool SameFile(const std::string& a, const std::string& b) override;
   bool CreateFolder(const std::string& path) override;

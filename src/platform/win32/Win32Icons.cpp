@@ -81,7 +81,9 @@ HICON ExtractSized(const std::wstring& path, int index, int size) {
 UniqueGdiObject<HBITMAP> LoadGlyphs(HINSTANCE module, int size) {
   if (std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size) == std::end(kGlyphSizes))
     return UniqueGdiObject<HBITMAP>();
-  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
+  // Not std::to_wstring: it formats through the C library's wide printf, some 25 KB of the
+  // executable for this one number.
+  const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + Widen(std::to_string(size));
   return UniqueGdiObject<HBITMAP>(static_cast<HBITMAP>(
       LoadImageW(module, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }

@@ -4,9 +4,9 @@
 
 #include <shellapi.h>
 
+#include <memory>
+#include <new>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "platform/win32/ComInit.h"
 #include "platform/win32/Unicode.h"
@@ -17,6 +17,22 @@ namespace {
 
 HWND ToHwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
 WindowId ToWindowId(HWND window) { return reinterpret_cast<WindowId>(window); }
+
+struct PendingSend {
+  HWND window;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  UINT timeout;
+};
+
+DWORD WINAPI SendFromThread(LPVOID parameter) {
+  const std::unique_ptr<PendingSend> send(static_cast<PendingSend*>(parameter));
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(send->window, send->message, send->wParam, send->lParam,
+                      SMTO_NORMAL | SMTO_ABORTIFHUNG, send->timeout, &result);
+  return 0;
+}
 
 // Empty text is passed as null: ShellExecuteW then uses no parameters or the current folder.
 const wchar_t* OrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
@@ -38,9 +54,9 @@ void Win32Shell::Open(const std::string& file, const std::string& parameters,
   // Values up to 32 are errors. The user is not told (the item simply does nothing); the
   // debugger output shows why.
   if (result <= 32)
-    OutputDebugStringW(
-        (L"Tarnwick: ShellExecute failed (" + std::to_wstring(result) + L"): " + wideFile + L"\n")
-            .c_str());
+    OutputDebugStringW((L"Tarnwick: ShellExecute failed (" + Widen(std::to_string(result)) +
+                        L"): " + wideFile + L"\n")
+                           .c_str());
 }
 
 WindowId Win32Shell::ForegroundWindow() { return ToWindowId(GetForegroundWindow()); }
@@ -58,17 +74,17 @@ bool Win32Shell::IsOwnWindow(WindowId window) {
 void Win32Shell::SendWindowMessage(WindowId window, uint32_t message, uintptr_t wParam,
                                    intptr_t lParam) {
   // Sent from a thread of its own: a hung target must not freeze the menu even for the
-  // time-out, and nobody uses the answer. The time-out still ends the thread.
-  const UINT timeout = static_cast<UINT>(m_sendTimeout.count());
-  try {
-    std::thread([window, message, wParam, lParam, timeout] {
-      DWORD_PTR result = 0;
-      SendMessageTimeoutW(ToHwnd(window), message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                          timeout, &result);
-    }).detach();
-  } catch (const std::system_error&) {
+  // time-out, and nobody uses the answer. The time-out still ends the thread. A plain Win32
+  // thread, since std::thread would bring the POSIX thread library in for this one use.
+  auto* send = new (std::nothrow) PendingSend{ToHwnd(window), message, wParam, lParam,
+                                              static_cast<UINT>(m_sendTimeout.count())};
+  HANDLE thread = send ? CreateThread(nullptr, 0, SendFromThread, send, 0, nullptr) : nullptr;
+  if (thread == nullptr) {
+    delete send;
     OutputDebugStringW(L"Tarnwick: no thread to send a window message from\n");
+    return;
   }
+  CloseHandle(thread);
 }
 
 }  // namespace tarnwick

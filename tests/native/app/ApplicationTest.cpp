@@ -132,48 +132,60 @@ TEST_F(ApplicationTest, TheEndOfTheSessionSavesWithAutosaveOn) {
 
 // The message names the file or folder that refused and the system's reason; the previous file
 // stays. At the end of the session nobody would answer a box: the error goes to the debugger.
+// Where the volume gives a file a second name the backup is made so, without a write, and the
+// first file written is the new one; elsewhere the backup is written first.
 TEST(ApplicationSaveTest, AFailureAtAnyStepIsReportedWithItsReasonAndKeepsThePreviousFile) {
   using Step = FakeFileSystem::Step;
   const std::string original = "[Setting]\r\nVersion=2.0\r\nExtra=1\r\n";
+  const std::string folder = "C:\\Tools\\Tarnwick";
+  const std::string file = folder + "\\Tarnwick.ini";
   struct Case {
     Step step;
-    bool onlyTheFileRefuses;  // the backup is written, the file's replacement refused
-    const char* message;
+    bool onlyTheFileRefuses;  // the backup is kept, the file's replacement refused
+    bool namesTheFolder;      // else the file being written
+    const char* reason;
   };
   const Case cases[] = {
-      {Step::Create, false, "Unable to write to C:\\Tools\\Tarnwick: Access is denied."},
-      {Step::Write, false,
-       "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini.bak: There is not enough space on the "
-       "disk."},
-      {Step::Flush, false,
-       "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini.bak: The request could not be "
-       "performed because of an I/O device error."},
-      {Step::Replace, true,
-       "Unable to write to C:\\Tools\\Tarnwick\\Tarnwick.ini: The file is read-only."},
+      {Step::Create, false, true, "Access is denied."},
+      {Step::Write, false, false, "There is not enough space on the disk."},
+      {Step::Flush, false, false,
+       "The request could not be performed because of an I/O device error."},
+      {Step::Replace, true, false, "The file is read-only."},
   };
-  for (const Case& c : cases) {
-    for (const bool sessionEnds : {false, true}) {
-      SCOPED_TRACE(std::string(c.message) +
-                   (sessionEnds ? ", at the end of the session" : ", at close"));
-      fakes::FakePlatform fake;
-      fake.files.files[fake.ConfigPath()] = original;
-      fake.files.failStep = c.step;
-      if (c.onlyTheFileRefuses) fake.files.failReplaceOf = fake.ConfigPath();
-      fake.host.whileRunning = [&] {
-        FakeWindow* options = fake.windows.Find("Tarnwick");
-        if (sessionEnds) {
-          options->events.FormQueryEndSession();
-        } else {
-          options->events.FormClose();
+  for (const bool linksWork : {false, true}) {
+    for (const Case& c : cases) {
+      for (const bool sessionEnds : {false, true}) {
+        const std::string written = linksWork || c.onlyTheFileRefuses ? file : file + ".bak";
+        const std::string message =
+            "Unable to write to " + (c.namesTheFolder ? folder : written) + ": " + c.reason;
+        SCOPED_TRACE(message + (sessionEnds ? ", at the end of the session" : ", at close") +
+                     (linksWork ? ", backup by a second name" : ", backup by a copy"));
+        fakes::FakePlatform fake;
+        ASSERT_EQ(fake.ConfigPath(), file);
+        fake.files.linksWork = linksWork;
+        fake.files.files[fake.ConfigPath()] = original;
+        fake.files.failStep = c.step;
+        if (c.onlyTheFileRefuses) fake.files.failReplaceOf = fake.ConfigPath();
+        fake.host.whileRunning = [&] {
+          FakeWindow* options = fake.windows.Find("Tarnwick");
+          if (sessionEnds) {
+            options->events.FormQueryEndSession();
+          } else {
+            options->events.FormClose();
+          }
+        };
+        RunApplication(fake.platform);
+        EXPECT_EQ(fake.files.files[fake.ConfigPath()], original);
+        const std::vector<std::string> expected{message};
+        EXPECT_EQ(sessionEnds ? fake.dialogs.logged : fake.dialogs.errors, expected);
+        EXPECT_TRUE(sessionEnds ? fake.dialogs.errors.empty() : fake.dialogs.logged.empty());
+        const bool backupKept = linksWork || c.onlyTheFileRefuses;
+        EXPECT_EQ(fake.files.files.size(), backupKept ? 2u : 1u)
+            << "a temporary file was left behind";
+        if (backupKept) {
+          EXPECT_EQ(fake.files.files[file + ".bak"], original);
         }
-      };
-      RunApplication(fake.platform);
-      EXPECT_EQ(fake.files.files[fake.ConfigPath()], original);
-      const std::vector<std::string> expected{c.message};
-      EXPECT_EQ(sessionEnds ? fake.dialogs.logged : fake.dialogs.errors, expected);
-      EXPECT_TRUE(sessionEnds ? fake.dialogs.errors.empty() : fake.dialogs.logged.empty());
-      EXPECT_EQ(fake.files.files.size(), c.onlyTheFileRefuses ? 2u : 1u)
-          << "a temporary file was left behind";
+      }
     }
   }
 }

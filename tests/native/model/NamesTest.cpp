@@ -50,8 +50,9 @@ TEST(Names_NameSet, RemovingOneOfTwoEqualNamesKeepsTheOther) {
   EXPECT_FALSE(set.Contains("Notepad"));
 }
 
-// Many names added, some twice, and removed in another order: every name left is still found
-// and every name gone is not, whatever slots the removals emptied along the way.
+// Many names added (some twice, some only when absent) and removed in another order: every name
+// left is still found and every name gone is not, whatever slots the removals emptied along the
+// way.
 TEST(Names_NameSet, AgreesWithACountAfterManyAddsAndRemoves) {
   NameSet set;
   std::map<std::string, int> counts;  // by folded name
@@ -63,7 +64,12 @@ TEST(Names_NameSet, AgreesWithACountAfterManyAddsAndRemoves) {
   for (int step = 0; step < 20000; ++step) {
     const std::string name = "Item " + std::to_string(random() % 700);
     const std::string given = random() % 2 ? name : folded(name) + "";
-    if (random() % 3 != 0) {
+    if (random() % 4 == 0) {
+      // Insert adds only a name not there yet, and says whether it did.
+      const bool absent = !counts.contains(folded(name));
+      EXPECT_EQ(set.Insert(given), absent) << given;
+      if (absent) counts[folded(name)] = 1;
+    } else if (random() % 3 != 0) {
       set.Add(random() % 2 ? given : "ITEM" + given.substr(4));
       ++counts[folded(name)];
     } else {

@@ -121,26 +121,33 @@ TEST(ConfigurationFile, ReadTakesTheNewestCompleteTemporaryFile) {
   EXPECT_EQ(files.files[kPath], SavedBytes("Newer"));
 }
 
+// On a volume with second names of files the backup is the previous file under a second name;
+// on one without (FAT) a copy of its bytes. Either way it holds exactly the previous bytes.
 TEST(ConfigurationFile, SaveKeepsTheBackupOnlyWhenTheBytesChange) {
-  fakes::FakeFileSystem files;
-  ConfigurationFile file(files, kPath);
-  ASSERT_TRUE(file.Save("first"));
-  EXPECT_EQ(Names(files), std::vector<std::string>{kPath})
-      << "nothing to keep before the first save";
+  for (const bool linksWork : {true, false}) {
+    SCOPED_TRACE(linksWork ? "second names" : "copies");
+    fakes::FakeFileSystem files;
+    files.linksWork = linksWork;
+    ConfigurationFile file(files, kPath);
+    ASSERT_TRUE(file.Save("first"));
+    EXPECT_EQ(Names(files), std::vector<std::string>{kPath})
+        << "nothing to keep before the first save";
 
-  ASSERT_TRUE(file.Save("second"));
-  EXPECT_EQ(files.files[kPath], "second");
-  EXPECT_EQ(files.files[kPath + ".bak"], "first");
+    ASSERT_TRUE(file.Save("second"));
+    EXPECT_EQ(files.files[kPath], "second");
+    EXPECT_EQ(files.files[kPath + ".bak"], "first");
 
-  const size_t removedBefore = files.removed.size();
-  files.modified[kPath] = -1;
-  ASSERT_TRUE(file.Save("second"));
-  EXPECT_EQ(files.files[kPath + ".bak"], "first") << "an equal save is no new generation";
-  EXPECT_EQ(files.modified[kPath], -1) << "and writes nothing";
-  EXPECT_EQ(files.removed.size(), removedBefore);
+    const size_t removedBefore = files.removed.size();
+    files.modified[kPath] = -1;
+    ASSERT_TRUE(file.Save("second"));
+    EXPECT_EQ(files.files[kPath + ".bak"], "first") << "an equal save is no new generation";
+    EXPECT_EQ(files.modified[kPath], -1) << "and writes nothing";
+    EXPECT_EQ(files.removed.size(), removedBefore);
 
-  ASSERT_TRUE(file.Save("third"));
-  EXPECT_EQ(files.files[kPath + ".bak"], "second");
+    ASSERT_TRUE(file.Save("third"));
+    EXPECT_EQ(files.files[kPath + ".bak"], "second");
+    EXPECT_EQ(files.linkedTargets.size(), linksWork ? 2u : 0u);
+  }
 }
 
 TEST(ConfigurationFile, ABackupThatCannotBeWrittenStopsTheSave) {

@@ -92,6 +92,13 @@ TEST_P(IniFileLookupTest, FindsWhatTheProfileFunctionsFind) {
   const IniFile file = IniFile::Parse(row.file);
   EXPECT_EQ(file.Find(row.section, row.key), row.expected);
   EXPECT_EQ(file.ReadString(row.section, row.key, "fallback"), row.expected.value_or("fallback"));
+
+  // Read among other keys in one pass, it reads the same.
+  const IniKey keys[] = {"zz", row.key, "other"};
+  std::optional<std::string_view> values[3];
+  file.Section(row.section).FindViews(keys, values);
+  EXPECT_EQ(values[1] ? std::optional<std::string>(*values[1]) : std::nullopt, row.expected);
+  EXPECT_EQ(values[0], file.Section(row.section).FindView("zz"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AwkwardFiles, IniFileLookupTest, testing::ValuesIn(LookupCases()),
@@ -244,6 +251,15 @@ TEST(IniFileScaleTest, LargeSectionsFollowTheRulesOfSmallOnes) {
     EXPECT_EQ(file.Find("a", " SPACED "), "3");
     EXPECT_EQ(file.Find("A", "missing"), std::nullopt);
     EXPECT_EQ(file.Find("B", "k"), "b");
+    // All at once, asked in another order than the file's.
+    const IniKey keys[] = {" SPACED ", "missing", "dup", "k", "pad1"};
+    std::optional<std::string_view> values[5];
+    file.Section("A").FindViews(keys, values);
+    EXPECT_EQ(values[0], "3");
+    EXPECT_EQ(values[1], std::nullopt);
+    EXPECT_EQ(values[2], "1");
+    EXPECT_EQ(values[3], std::nullopt) << "a line without = hides later ones";
+    EXPECT_EQ(values[4], file.Section("A").FindView("pad1"));
     std::vector<std::string> keysOfA = padKeys;
     keysOfA.insert(keysOfA.end(), {"K", "dup", "Spaced"});
     EXPECT_EQ(file.KeyNames("A"), keysOfA);
