@@ -74,6 +74,9 @@ unzip -p "dist/$zip_name" "Tarnwick/User's Guide.txt" | grep -q "Tarnwick $versi
 utf16=$(printf '%s' "$version" | sed 's/./&\x00/g' | od -An -tx1 | tr -d ' \n')
 od -An -tx1 -v build/windows/Tarnwick.exe | tr -d ' \n' | grep -q "$utf16" ||
   fail "the version resource does not say $version"
+# Each window scales itself, so the manifest must keep the system from stretching them.
+grep -aq '<dpiAwareness[^>]*>PerMonitorV2' build/windows/Tarnwick.exe ||
+  fail "the manifest does not declare per-monitor DPI awareness"
 # The PE header's TimeDateStamp, 8 bytes after the "PE\0\0" signature, is zero.
 pe=$(od -An -tu4 -j 60 -N 4 build/windows/Tarnwick.exe | tr -d ' ')
 stamp=$(od -An -tu4 -j $((pe + 8)) -N 4 build/windows/Tarnwick.exe | tr -d ' ')
