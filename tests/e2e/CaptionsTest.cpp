@@ -47,27 +47,7 @@ struct Pixels {
 
 // Pixels copied from a DC (the screen's or a memory one).
 Pixels Grab(HDC source, int left, int top, int width, int height) {
-  Pixels pixels{width, height, {}};
-  UniqueMemoryDc dc(CreateCompatibleDC(source));
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  UniqueGdiObject<HBITMAP> bitmap(
-      CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap) return pixels;
-  SelectedObject selected(dc.Get(), bitmap.Get());
-  BitBlt(dc.Get(), 0, 0, width, height, source, left, top, SRCCOPY);
-  GdiFlush();
-  const auto* dib = static_cast<const uint32_t*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    const uint32_t p = dib[i];  // 0x00RRGGBB
-    pixels.colours.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-  }
-  return pixels;
+  return Pixels{width, height, GrabPixels(source, left, top, width, height)};
 }
 
 Pixels GrabScreen(int left, int top, int width, int height) {

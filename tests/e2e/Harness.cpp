@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/win32/Handles.h"
+
 namespace tarnwick::e2e {
 
 namespace fs = std::filesystem;
@@ -154,6 +156,30 @@ SIZE ScreenSize() { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(
 COLORREF ScreenPixel(int x, int y) {
   ScreenDc screen;
   return screen.Get() == nullptr ? CLR_INVALID : GetPixel(screen.Get(), x, y);
+}
+
+std::vector<COLORREF> GrabPixels(HDC source, int left, int top, int width, int height) {
+  std::vector<COLORREF> pixels;
+  UniqueMemoryDc dc(CreateCompatibleDC(source));
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  UniqueGdiObject<HBITMAP> bitmap(
+      CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return pixels;
+  SelectedObject selected(dc.Get(), bitmap.Get());
+  BitBlt(dc.Get(), 0, 0, width, height, source, left, top, SRCCOPY);
+  GdiFlush();
+  const auto* dib = static_cast<const uint32_t*>(bits);
+  for (int i = 0; i < width * height; ++i) {
+    const uint32_t p = dib[i];  // 0x00RRGGBB
+    pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+  }
+  return pixels;
 }
 
 bool CursorIsAt(int x, int y) {

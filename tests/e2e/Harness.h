@@ -113,6 +113,9 @@ SIZE ScreenSize();  // the primary screen, 1280 x 800 under the test Xvfb
 // The colour on the screen at (x, y) as COLORREF 0x00BBGGRR, or CLR_INVALID off screen.
 // Pixels reach the screen a few milliseconds after a window shows: poll with WaitUntil.
 COLORREF ScreenPixel(int x, int y);
+// The pixels of a rectangle of a DC (the screen's or a memory one), row by row, as COLORREF;
+// empty when they cannot be copied.
+std::vector<COLORREF> GrabPixels(HDC source, int left, int top, int width, int height);
 
 bool CursorIsAt(int x, int y);  // GetCursorPos reports (x, y)
 // SetCursorPos, then confirms the position once Wine reads the X pointer back (about 110 ms);

@@ -50,31 +50,6 @@ std::string Configuration(const std::vector<std::pair<std::string, fs::path>>& i
   return ini;
 }
 
-// Pixels of a rectangle of a DC, row by row.
-std::vector<COLORREF> Grab(HDC source, int left, int top, int width, int height) {
-  std::vector<COLORREF> pixels;
-  UniqueMemoryDc dc(CreateCompatibleDC(source));
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  UniqueGdiObject<HBITMAP> bitmap(
-      CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap) return pixels;
-  SelectedObject selected(dc.Get(), bitmap.Get());
-  BitBlt(dc.Get(), 0, 0, width, height, source, left, top, SRCCOPY);
-  GdiFlush();
-  const auto* dib = static_cast<const uint32_t*>(bits);
-  for (int i = 0; i < width * height; ++i) {
-    const uint32_t p = dib[i];  // 0x00RRGGBB
-    pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-  }
-  return pixels;
-}
-
 class ScaledMenuWindowTest : public TarnwickE2eTest {
  protected:
   HWND Start(const std::vector<std::pair<std::string, fs::path>>& items) {
@@ -175,7 +150,7 @@ TEST_F(ScaledMenuWindowTest, ACaptionIsNotCut) {
     canvas.SetFont(FontSpec{});
     canvas.TextInRect(Rect{0, 0, 2 * width, 2 * height}, Point{S(28), S(2)}, caption, kText,
                       kBackground);
-    whole = Grab(dc.Get(), 0, 0, 2 * width, 2 * height);
+    whole = GrabPixels(dc.Get(), 0, 0, 2 * width, 2 * height);
   }
   ASSERT_EQ(whole.size(), static_cast<size_t>(4 * width * height));
   int inked = 0;
@@ -197,7 +172,8 @@ TEST_F(ScaledMenuWindowTest, ACaptionIsNotCut) {
   WaitUntil(
       [&] {
         HDC screenDc = GetDC(nullptr);
-        same = Grab(screenDc, r.left + cell.left, r.top + cell.top, width, height) == expected;
+        same =
+            GrabPixels(screenDc, r.left + cell.left, r.top + cell.top, width, height) == expected;
         ReleaseDC(nullptr, screenDc);
         return same;
       },
