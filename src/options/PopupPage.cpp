@@ -80,12 +80,18 @@ constexpr int kFrame = 2;
 constexpr int kCaptionGap = 2;
 // The hotkey box keeps at least this width when the captions' column widens.
 constexpr int kMinHotkeyWidth = 40;
+// The trigger list widens into the connector for a long trigger name, up to where the connector
+// keeps this much from its start to its end: the arrow and a stub of line either side of it.
+constexpr int kLeastLinkSpan = 32;
 
-// In client pixels at a DPI. `widen`: how far the captions' column of the rest and hotkey rows
-// widened; the rest box and the modifier pictures move by it, the hotkey box gives it up.
+// In client pixels at a DPI. `widen`: for the trigger list and the connector, how far the list
+// widened into the connector; for the rest and hotkey rows, how far their captions' column
+// widened: the rest box and the modifier pictures move by it, the hotkey box gives it up.
 Rect Place(Part part, int dpi, int widen = 0) {
   Rect r = OnPage(kLayout[part], dpi);
   switch (part) {
+    case Part::TriggerList: r.right += widen; return r;
+    case Part::Link: r.left += widen; return r;
     case Part::Rest:
     case Part::WinKey:
     case Part::CtrlKey:
@@ -188,7 +194,16 @@ void PopupPage::Arrange() {
                                 (Place(Part::Rest, dpi).right + frame),
                             Place(Part::Hotkey, dpi).Width() - scale(kMinHotkeyWidth));
   m_widen = std::clamp(needed - column, 0, std::max(most, 0));
-  m_triggers.SetBounds(Place(Part::TriggerList, dpi));
+  // The trigger names end a gap short of the list's frame; the longest one widens the list.
+  int longest = 0;
+  for (int row = 0; row < m_triggers.Count(); ++row)
+    longest =
+        std::max(longest, m_skin.measure.TextWidth(m_skin.font, dpi, m_triggers.Caption(row)));
+  const Rect list = Place(Part::TriggerList, dpi);
+  const int listNeeds = m_triggers.CaptionLeft() + longest + scale(kCaptionGap) - list.Width();
+  const int listMost = scale(kLayout[Part::LinkEnd].left - kLeastLinkSpan);
+  m_listWiden = std::clamp(listNeeds, 0, listMost);
+  m_triggers.SetBounds(Place(Part::TriggerList, dpi, m_listWiden));
   const std::pair<ImageButton*, Part> buttons[] = {
       {&m_add, Part::Add},       {&m_remove, Part::Remove}, {&m_import, Part::Import},
       {&m_export, Part::Export}, {&m_rename, Part::Rename}, {&m_clearHotkey, Part::ClearHotkey}};
@@ -340,21 +355,24 @@ std::optional<TriggerLink> PopupPage::Link() const {
 
 void PopupPage::DrawTriggerLink(Canvas& canvas) const {
   const Scale scale{m_skin.dpi};
-  const Rect link = Place(Part::Link, m_skin.dpi);
+  const Rect link = Place(Part::Link, m_skin.dpi, m_listWiden);
   canvas.FillRect(link, m_skin.background);
   const std::optional<TriggerLink> ends = Link();
   if (!ends) return;
-  const int bend = link.left + scale(kLayout[Part::LinkBend].left);
+  // The connector starts where the list ends; its end stays at the menu list, and the bend
+  // with the arrow on it moves half as far as the start.
+  const int designLeft = Place(Part::Link, m_skin.dpi).left;
+  const int bend = designLeft + scale(kLayout[Part::LinkBend].left) + m_listWiden / 2;
   const Point start{link.left, link.top + ends->a};
   const Point bendA{bend, link.top + ends->a};
   const Point bendB{bend, link.top + ends->b};
-  const Point end{link.left + scale(kLayout[Part::LinkEnd].left), link.top + ends->b};
+  const Point end{designLeft + scale(kLayout[Part::LinkEnd].left), link.top + ends->b};
   canvas.Line(start, bendA, m_skin.text, scale(kLinkPen));
   canvas.Line(bendA, bendB, m_skin.text, scale(kLinkPen));
   canvas.Line(bendB, end, m_skin.text, scale(kLinkPen));
-  canvas.DrawImage(
-      ImageOf(Glyph::ArrowRight),
-      {link.left + scale(kLayout[Part::LinkArrowLeft].left), link.top + ends->arrowTop});
+  canvas.DrawImage(ImageOf(Glyph::ArrowRight),
+                   {designLeft + scale(kLayout[Part::LinkArrowLeft].left) + m_listWiden / 2,
+                    link.top + ends->arrowTop});
 }
 
 void PopupPage::Paint(Canvas& canvas) const {

@@ -77,6 +77,7 @@ class PopupPage final : public OptionsPageView {
   int m_seenNameShowings = -1;
   int m_restTrigger = -1;  // the trigger whose rest the box shows
   int m_widen = 0;         // how far the captions' column of the lower rows widened
+  int m_listWiden = 0;     // how far the trigger list widened into the connector
 };
 
 }  // namespace tarnwick

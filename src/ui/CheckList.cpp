@@ -33,8 +33,10 @@ Rect CheckList::CheckBounds(int row) const {
 
 Rect CheckList::CaptionBounds(int row) const {
   const Rect r = RowBounds(row);
-  return {r.left + Scale{m_skin.dpi}(kCaptionLeft), r.top, r.right, r.bottom};
+  return {r.left + CaptionLeft(), r.top, r.right, r.bottom};
 }
+
+int CheckList::CaptionLeft() const { return Scale{m_skin.dpi}(kCaptionLeft); }
 
 void CheckList::Paint(Canvas& canvas) const {
   const Scale scale{m_skin.dpi};

@@ -38,8 +38,9 @@ class CheckList final : public Control {
   int RowHeight() const { return Scale{m_skin.dpi}(kRowHeight); }
   Rect RowBounds(int row) const;
   Rect CheckBounds(int row) const;
-  // Where a row's caption is drawn (and clipped).
+  // Where a row's caption is drawn (and clipped), and its start right of the list's left edge.
   Rect CaptionBounds(int row) const;
+  int CaptionLeft() const;
   const std::string& Caption(int row) const { return m_captions[static_cast<size_t>(row)]; }
 
   void Paint(Canvas& canvas) const override;

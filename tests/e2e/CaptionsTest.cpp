@@ -35,6 +35,8 @@ constexpr int kCaptionTops[] = {12, 36, 60, 84, 108, 132, 156, 180, 204, 228};
 constexpr int kCaptionTop = 40 + 2;
 constexpr int kCaptionHeight = 13;
 constexpr int kCaptionRoom = 360;  // up to the page's right edge
+// The rows of the Popup page's trigger list.
+constexpr int kTriggerRowHeight = 13;
 
 // Pixels of a rectangle, row by row, as COLORREF.
 struct Pixels {
@@ -59,7 +61,8 @@ Pixels GrabScreen(int left, int top, int width, int height) {
 
 // A caption drawn whole, as the windows draw text at a DPI, in a room wider than it needs.
 Pixels DrawnWhole(const FontSpec& font, const std::string& text, int width, int height,
-                  int dpi = kDesignDpi) {
+                  int dpi = kDesignDpi, Color ink = kDefaultText,
+                  Color paper = kDefaultBackground) {
   HDC screen = GetDC(nullptr);
   UniqueMemoryDc dc(CreateCompatibleDC(screen));
   UniqueGdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen, width, height));
@@ -69,8 +72,7 @@ Pixels DrawnWhole(const FontSpec& font, const std::string& text, int width, int 
     GdiFontCache fonts;
     GdiCanvas canvas(dc.Get(), dpi, nullptr, fonts);
     canvas.SetFont(font);
-    canvas.TextInRect(Rect{0, 0, width, height}, Point{0, 0}, text, kDefaultText,
-                      kDefaultBackground);
+    canvas.TextInRect(Rect{0, 0, width, height}, Point{0, 0}, text, ink, paper);
   }
   return Grab(dc.Get(), 0, 0, width, height);
 }
@@ -123,6 +125,39 @@ class CaptionsTest : public TarnwickE2eTest {
     ClickLeftButton();
     ParkCursorAtCentre();
     return true;
+  }
+  // Starts Tarnwick for the first time with the shipped German file and shows a page.
+  bool ShowInGerman(POINT tab) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::optional<std::string> bytes =
+        ReadFileBytes(std::filesystem::path(self).parent_path() / L"languages" / L"German.ini");
+    if (!bytes || !WriteFileBytes(Folder() / L"Language.ini", *bytes)) return false;
+    TarnwickProcess& app = Launch();
+    m_options = app.WaitForWindow(kOptionsWindowClass);
+    if (m_options == nullptr || !WaitUntil([&] { return IsOnScreen(m_options); }, kStartTimeout))
+      return false;
+    return ClickTab(tab);
+  }
+  // The German file's font: MS Sans Serif, 8 points.
+  static FontSpec German() {
+    FontSpec german;
+    german.Face = "MS Sans Serif";
+    german.Size = 8;
+    return german;
+  }
+  // A text's width in the German file's font made at the screen's DPI as the windows make it
+  // (the face or its fallback).
+  static int GermanTextWidth(const wchar_t* text) {
+    HDC screen = GetDC(nullptr);
+    SIZE size{};
+    {
+      GdiFontCache fonts;
+      SelectedObject selected(screen, fonts.Get(screen, German(), ScreenDpi()));
+      GetTextExtentPoint32W(screen, text, static_cast<int>(wcslen(text)), &size);
+    }
+    ReleaseDC(nullptr, screen);
+    return size.cx;
   }
   // Caption `row` of the General page as it is on the screen (a width in pixels).
   Pixels CaptionOnScreen(int row, int width) const {
@@ -203,17 +238,7 @@ TEST_F(ScaledOptionsWindowTest, TheGeneralPageShowsEveryCaptionWhole) {
 // windows make it (the face or its fallback): every caption of the boxes' column ends before its
 // box's frame, the column widened where a caption needs it.
 TEST_F(ScaledOptionsWindowTest, GermanMenuItemCaptionsEndBeforeTheirBoxes) {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  const std::optional<std::string> bytes =
-      ReadFileBytes(std::filesystem::path(self).parent_path() / L"languages" / L"German.ini");
-  ASSERT_TRUE(bytes.has_value());
-  ASSERT_TRUE(WriteFileBytes(Folder() / L"Language.ini", *bytes));
-  TarnwickProcess& app = Launch();
-  m_options = app.WaitForWindow(kOptionsWindowClass);
-  ASSERT_NE(m_options, nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return IsOnScreen(m_options); }, kStartTimeout));
-  ASSERT_TRUE(ClickTab(kMenuItemTab));
+  ASSERT_TRUE(ShowInGerman(kMenuItemTab));
 
   struct Case {
     int controlId;
@@ -224,27 +249,39 @@ TEST_F(ScaledOptionsWindowTest, GermanMenuItemCaptionsEndBeforeTheirBoxes) {
                         {303, L"Ausf\x00FChren in"},
                         {304, L"Parameter"},
                         {305, L"Symbolquelle"}};
-  FontSpec german;  // the file's: MS Sans Serif, 8 points
-  german.Face = "MS Sans Serif";
-  german.Size = 8;
   const RECT window = WindowRect(m_options);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.controlId);
     HWND box = GetDlgItem(m_options, c.controlId);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(box) != FALSE; }, 2s));
-    HDC screen = GetDC(nullptr);
-    SIZE size{};
-    {
-      GdiFontCache fonts;
-      SelectedObject selected(screen, fonts.Get(screen, german, ScreenDpi()));
-      GetTextExtentPoint32W(screen, c.caption, static_cast<int>(wcslen(c.caption)), &size);
-    }
-    ReleaseDC(nullptr, screen);
     // The captions start 16 into the page at 8; the frame stands 2 out of the box.
-    const int captionEnd = Scaled(8 + 16) + size.cx;
+    const int captionEnd = Scaled(8 + 16) + GermanTextWidth(c.caption);
     const RECT r = WindowRect(box);
     EXPECT_LE(captionEnd, r.left - window.left - Scaled(2)) << "the caption runs into its box";
+  }
+}
+
+// The Popup page in German: the two longest trigger names ("Linksklick im Infobereich",
+// "Rechtsklick im Infobereich", the last rows of the list, black on white) show whole, the list
+// widened for them, exactly as each drawn in a room wider than it needs.
+TEST_F(ScaledOptionsWindowTest, GermanTriggerNamesShowWhole) {
+  ASSERT_TRUE(ShowInGerman(kPopupTab));
+  const RECT window = WindowRect(m_options);
+  const std::pair<int, std::string> rows[] = {{8, "Linksklick im Infobereich"},
+                                              {9, "Rechtsklick im Infobereich"}};
+  for (const auto& [row, name] : rows) {
+    SCOPED_TRACE(name);
+    const std::wstring wide(name.begin(), name.end());
+    const int width = GermanTextWidth(wide.c_str()) + Scaled(2);
+    const int height = Scaled(kTriggerRowHeight);
+    const Pixels whole = DrawnWhole(German(), name, width, height, ScreenDpi(), 0x000000, 0xFFFFFF);
+    // The list lies 18, 42 into the page at 8, 40; its names start 17 into it.
+    const int left = window.left + Scaled(8 + 18) + Scaled(17);
+    const int top = window.top + Scaled(40 + 42) + row * height;
+    bool same = false;
+    WaitUntil([&] { return (same = GrabScreen(left, top, width, height) == whole); }, 2s);
+    EXPECT_TRUE(same) << "the name on the screen differs from the whole name";
   }
 }
 

@@ -220,9 +220,9 @@ TEST_F(OptionsScaleTest, EveryCaptionFitsItsRoomInEveryLanguageAtEveryScale) {
       const Skin& skin = options->WindowSkin();
       for (const CaptionPlace& caption : captions) {
         SCOPED_TRACE(caption.text);
-        // Two German trigger names are wider than the trigger list's rows at the fake's six
-        // pixels a byte; the list has no room to widen into but the connector's. Not mended
-        // yet: they are drawn cut at the list's edge.
+        // At the fake's six pixels a byte two German trigger names need more than the trigger
+        // list may take from the connector; in the file's real font they need less, which the
+        // end-to-end suite checks on the screen.
         if (caption.text == "Linksklick im Infobereich" ||
             caption.text == "Rechtsklick im Infobereich")
           continue;

@@ -124,6 +124,44 @@ TEST_F(PopupPageTest, LoadsTheMenusWithTheFirstTriggerSelectedAndItsMenuPointedA
   }
 }
 
+// A trigger name longer than the list's room widens the list into the connector, as far as
+// the connector keeps room for its arrow: its start moves with the list's edge, its bend and
+// arrow half as far, its end stays at the menu list. At the fake's six pixels a byte, the list
+// (141 wide, names 17 into it, 2 short of its edge) holds 20 bytes.
+TEST_F(PopupPageTest, ALongTriggerNameWidensTheListIntoTheConnector) {
+  struct Case {
+    int bytes;  // of the "Tray Right Click" name
+    int listRight, start, bend, arrowLeft;
+  };
+  const Case cases[] = {
+      {20, 167, 172, 196, 188},  // fits: as drawn in English
+      {22, 177, 182, 201, 193},  // 10 pixels more
+      {40, 183, 188, 204, 196},  // as far as it goes: 16, the connector 32 from start to end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    fake.files.files[fake.host.folder + "Language.ini"] =
+        "[Language]\nPopup12=" + std::string(static_cast<size_t>(c.bytes), 'x') + "\n";
+    StartWith(ThreeMenus());
+    std::vector<std::string> link;
+    std::string lastRow;
+    for (const std::string& call : Paint()) {
+      if (call.find("FFFFFF w2") != std::string::npos || call.rfind("image 17 ", 0) == 0)
+        link.push_back(call);
+      if (call.find("'" + std::string(static_cast<size_t>(c.bytes), 'x') + "'") !=
+          std::string::npos)
+        lastRow = call;
+    }
+    const auto at = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+    EXPECT_EQ(link, (std::vector<std::string>{
+                        "line " + at(c.start, 89) + " " + at(c.bend, 89) + " FFFFFF w2",
+                        "line " + at(c.bend, 89) + " " + at(c.bend, 102) + " FFFFFF w2",
+                        "line " + at(c.bend, 102) + " 220,102 FFFFFF w2",
+                        "image 17 @" + at(c.arrowLeft, 87)}));
+    EXPECT_EQ(lastRow.substr(0, lastRow.find(" @")), "text 41,199," + at(c.listRight, 212));
+  }
+}
+
 TEST_F(PopupPageTest, ATriggerWhoseMenuIsNotThereSelectsNoMenuAndDrawsNoConnector) {
   StartWith(ThreeMenus("Bottom Right=5\nTop Left=-3\n"));
   EXPECT_EQ(ListBox1().selected, -1);
