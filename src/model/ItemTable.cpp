@@ -5,26 +5,88 @@
 
 namespace tarnwick {
 
-size_t ItemTable::CellHash::operator()(const MenuCell& cell) const {
-  const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(cell.menuId)) << 40) ^
-                       (static_cast<uint64_t>(static_cast<uint32_t>(cell.column)) << 20) ^
-                       static_cast<uint32_t>(cell.row);
-  return std::hash<uint64_t>{}(key);
+size_t ItemTable::CellNumbers::HashOf(const MenuCell& cell) {
+  // The table takes the low bits: every field is spread over all of them.
+  uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(cell.menuId)) << 32 |
+                  static_cast<uint32_t>(cell.row)) ^
+                 static_cast<uint64_t>(static_cast<uint32_t>(cell.column)) * 0x9E3779B97F4A7C15ULL;
+  key ^= key >> 33;
+  key *= 0xFF51AFD7ED558CCDULL;
+  key ^= key >> 33;
+  return static_cast<size_t>(key);
+}
+
+size_t ItemTable::CellNumbers::SlotOf(const MenuCell& cell) const {
+  const size_t mask = m_slots.size() - 1;
+  size_t at = HashOf(cell) & mask;
+  while (m_slots[at].value != 0 && m_slots[at].cell != cell) at = (at + 1) & mask;
+  return at;
+}
+
+void ItemTable::CellNumbers::Rehash(size_t slotCount) {
+  std::vector<Slot> old(slotCount);
+  old.swap(m_slots);
+  for (const Slot& slot : old) {
+    if (slot.value != 0) m_slots[SlotOf(slot.cell)] = slot;
+  }
+}
+
+void ItemTable::CellNumbers::Reserve(size_t count) {
+  size_t slots = m_slots.empty() ? 16 : m_slots.size();
+  while (count * 2 > slots) slots *= 2;
+  if (slots != m_slots.size()) Rehash(slots);
+}
+
+int ItemTable::CellNumbers::Get(const MenuCell& cell) const {
+  return m_slots.empty() ? 0 : m_slots[SlotOf(cell)].value;
+}
+
+void ItemTable::CellNumbers::Set(const MenuCell& cell, int value) {
+  if (value != 0 && (m_used + 1) * 2 > m_slots.size())
+    Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+  if (m_slots.empty()) return;
+  size_t at = SlotOf(cell);
+  Slot& slot = m_slots[at];
+  if (value != 0) {
+    if (slot.value == 0) ++m_used;
+    slot = {cell, value};
+    return;
+  }
+  if (slot.value == 0) return;
+  // Linear probing without tombstones: the cells after it in its run move up where the
+  // emptied slot is on their way from their home slot.
+  const size_t mask = m_slots.size() - 1;
+  for (size_t next = (at + 1) & mask; m_slots[next].value != 0; next = (next + 1) & mask) {
+    const size_t home = HashOf(m_slots[next].cell) & mask;
+    // A cell whose home lies after the gap, up to its own slot, is found without the gap.
+    const bool pastGap = at <= next ? (at < home && home <= next) : (at < home || home <= next);
+    if (pastGap) continue;
+    m_slots[at] = m_slots[next];
+    at = next;
+  }
+  m_slots[at].value = 0;
+  --m_used;
 }
 
 ItemTable::ItemTable(MenuList& menus, ItemTableListener* listener)
     : m_menus(menus), m_listener(listener) {}
 
-bool ItemTable::Occupied(const MenuCell& cell) const { return m_occupancy.contains(cell); }
+bool ItemTable::Occupied(const MenuCell& cell) const { return m_occupancy.Get(cell) != 0; }
 
-void ItemTable::Occupy(const Item& item) { ++m_occupancy[{item.MenuId, item.Column, item.Row}]; }
+void ItemTable::Occupy(const Item& item) {
+  const MenuCell cell{item.MenuId, item.Column, item.Row};
+  m_occupancy.Set(cell, m_occupancy.Get(cell) + 1);
+}
 
 void ItemTable::Vacate(const Item& item) {
-  const auto it = m_occupancy.find({item.MenuId, item.Column, item.Row});
-  if (it == m_occupancy.end() || --it->second != 0) return;
-  m_occupancy.erase(it);
-  const auto taken = m_rowsTakenBelow.find({item.MenuId, item.Column, 0});
-  if (taken != m_rowsTakenBelow.end()) taken->second = std::min(taken->second, item.Row);
+  const MenuCell cell{item.MenuId, item.Column, item.Row};
+  const int count = m_occupancy.Get(cell);
+  if (count == 0) return;
+  m_occupancy.Set(cell, count - 1);
+  if (count != 1) return;
+  const MenuCell column{item.MenuId, item.Column, 0};
+  const int taken = m_rowsTakenBelow.Get(column);
+  if (taken != 0) m_rowsTakenBelow.Set(column, std::min(taken, item.Row));
 }
 
 void ItemTable::AddItem(Item item) {
@@ -36,13 +98,15 @@ void ItemTable::AddItem(Item item) {
   // count, so an item never lands on an occupied cell even when the count was lowered.
   // Rows known to be taken are skipped, so that filling a column (as the 1.0 loader does,
   // every item asking for row 0) costs no more per item than the first.
-  int& takenBelow = m_rowsTakenBelow[{item.MenuId, item.Column, 0}];
+  const MenuCell column{item.MenuId, item.Column, 0};
+  int takenBelow = m_rowsTakenBelow.Get(column);
   const bool searchFromTaken = item.Row <= takenBelow;
   if (searchFromTaken) item.Row = takenBelow;
   while (Occupied({item.MenuId, item.Column, item.Row})) ++item.Row;
   if (searchFromTaken) {
     takenBelow = item.Row + 1;
     while (Occupied({item.MenuId, item.Column, takenBelow})) ++takenBelow;
+    m_rowsTakenBelow.Set(column, takenBelow);
   }
   if (Menu* menu = m_menus.Find(item.MenuId)) menu->Rows = std::max(menu->Rows, item.Row + 1);
 
@@ -62,7 +126,7 @@ void ItemTable::AddItem(Item item) {
 
 void ItemTable::Reserve(size_t count) {
   m_items.reserve(count);
-  m_occupancy.reserve(count);
+  m_occupancy.Reserve(count);
   m_descriptions.Reserve(count);
 }
 
@@ -89,8 +153,8 @@ void ItemTable::Clear() {
   }
   m_items.clear();
   m_descriptions = NameSet{};
-  m_occupancy.clear();
-  m_rowsTakenBelow.clear();
+  m_occupancy = CellNumbers{};
+  m_rowsTakenBelow = CellNumbers{};
 }
 
 void ItemTable::RemoveItemAt(int column, int row, int menuId) {
@@ -115,6 +179,9 @@ void ItemTable::MoveItem(size_t position, int column, int row) {
 }
 
 void ItemTable::SwapCells(size_t first, size_t second) {
+  // An item swapped with itself stays; vacated twice and occupied twice it would count as
+  // two items in its cell.
+  if (first == second) return;
   Item& a = m_items[first];
   Item& b = m_items[second];
   Vacate(a);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/Geometry.h"
@@ -68,8 +67,29 @@ class ItemTable {
     int row;
     friend bool operator==(const MenuCell&, const MenuCell&) = default;
   };
-  struct CellHash {
-    size_t operator()(const MenuCell& cell) const;
+  // Cell to a number, zero for a cell not in it, in one flat array with open addressing: a
+  // load adds an entry for every item, and a node per entry (an allocation each, a pointer to
+  // follow on every lookup) costs more than the rest of adding the item.
+  class CellNumbers {
+   public:
+    int Get(const MenuCell& cell) const;
+    // Zero takes the cell out.
+    void Set(const MenuCell& cell, int value);
+    // Room for this many cells without growing.
+    void Reserve(size_t count);
+
+   private:
+    struct Slot {
+      MenuCell cell;
+      int value;  // 0: an empty slot
+    };
+    static size_t HashOf(const MenuCell& cell);
+    // The slot holding the cell, or the empty slot where it would go.
+    size_t SlotOf(const MenuCell& cell) const;
+    void Rehash(size_t slotCount);
+
+    std::vector<Slot> m_slots;  // a power of two in size, at most half full
+    size_t m_used = 0;
   };
   bool Occupied(const MenuCell& cell) const;
   void Occupy(const Item& item);
@@ -80,9 +100,9 @@ class ItemTable {
   std::vector<Item> m_items;
   NameSet m_descriptions;
   int m_nextItemId = 0;
-  std::unordered_map<MenuCell, int, CellHash> m_occupancy;
+  CellNumbers m_occupancy;  // items in each cell
   // Per column (row 0 of the cell): every row below this one holds an item.
-  std::unordered_map<MenuCell, int, CellHash> m_rowsTakenBelow;
+  CellNumbers m_rowsTakenBelow;
 };
 
 }  // namespace tarnwick

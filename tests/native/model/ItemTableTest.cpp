@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,48 @@ TEST_F(ItemTableTest, SwapCellsExchangesColumnsAndRows) {
   EXPECT_EQ(table.FindItemAt(0, 0, 0), 1);
   table.AddItem(Make("C", 1, 2));  // the swapped cell counts as occupied
   EXPECT_EQ(table.At(2).Row, 3);
+}
+
+// Many adds, moves, swaps and removals over a few cells (two menus, one of them unknown):
+// every cell is found as a scan of the items finds it, and every item added lands on the first
+// row of its column that no item holds, whatever slots the removals emptied along the way.
+TEST_F(ItemTableTest, CellsAgreeWithAScanAfterManyEdits) {
+  constexpr int kMenus[] = {0, 9};
+  constexpr int kColumns = 3;
+  constexpr int kRows = 12;
+  const auto scanFind = [&](int column, int row, int menuId) {
+    for (size_t position = 0; position < table.Count(); ++position) {
+      const Item& item = table.At(position);
+      if (item.MenuId == menuId && item.Column == column && item.Row == row)
+        return static_cast<int>(position);
+    }
+    return -1;
+  };
+  std::mt19937 random(11);
+  for (int step = 0; step < 3000; ++step) {
+    const int menuId = kMenus[random() % 2];
+    const int column = static_cast<int>(random() % kColumns);
+    const int row = static_cast<int>(random() % kRows);
+    const unsigned action = random() % 8;
+    if (action < 4 || table.Count() < 2) {
+      int expected = row;
+      while (scanFind(column, expected, menuId) >= 0) ++expected;
+      table.AddItem(Make("Item", column, row, menuId));
+      ASSERT_EQ(table.At(table.Count() - 1).Row, expected) << "step " << step;
+    } else if (action < 6) {
+      table.MoveItem(random() % table.Count(), column, row);
+    } else if (action == 6) {
+      table.SwapCells(random() % table.Count(), random() % table.Count());
+    } else {
+      table.RemoveAt(random() % table.Count());
+    }
+    for (int m : kMenus) {
+      for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows + 40; ++r)
+          ASSERT_EQ(table.FindItemAt(c, r, m), scanFind(c, r, m)) << "step " << step;
+      }
+    }
+  }
 }
 
 // The listener hears of every item that comes in, after it has its cell, description and
