@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,8 @@ namespace tarnwick {
 // A set of names compared without regard to case, counting duplicates so that removing one
 // of two equal names keeps the other. An open-addressing table: a load adds thousands of
 // names, each looked up twice, and a probe of neighbouring slots costs less than a chain
-// of nodes.
+// of nodes. The names themselves lie one after another in one string: a string of its own
+// per slot would cost an allocation per name and make the slots three times the size.
 class NameSet {
  public:
   void Add(std::string_view name);
@@ -23,16 +25,25 @@ class NameSet {
 
  private:
   struct Slot {
-    size_t hash = 0;
-    int count = 0;  // 0: an empty slot
-    std::string name;
+    uint32_t hash = 0;
+    int count = 0;        // 0: an empty slot
+    uint32_t offset = 0;  // the name: that many bytes of m_names from offset
+    uint32_t length = 0;
   };
+  std::string_view NameOf(const Slot& slot) const {
+    return std::string_view(m_names).substr(slot.offset, slot.length);
+  }
   // The slot holding the name, or the empty slot where it would go.
-  size_t SlotOf(std::string_view name, size_t hash) const;
+  size_t SlotOf(std::string_view name, uint32_t hash) const;
+  void Store(Slot& slot, std::string_view name, uint32_t hash);
   void Rehash(size_t slotCount);
+  // Drops the bytes of removed names from m_names.
+  void Compact();
 
   std::vector<Slot> m_slots;  // a power of two in size, at most half full
   size_t m_used = 0;
+  std::string m_names;
+  size_t m_removedBytes = 0;  // of m_names, no slot's name any more
 };
 
 // The section names the program writes itself; no item or menu may take one of them.
