@@ -4,44 +4,55 @@ namespace tarnwick {
 
 namespace {
 
-int DigitValue(char c, int base) {
-  int value = -1;
-  if (c >= '0' && c <= '9')
-    value = c - '0';
-  else if (c >= 'a' && c <= 'f')
-    value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F')
-    value = c - 'A' + 10;
-  return value < base ? value : -1;
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 }  // namespace
 
-std::optional<int32_t> ParseInt(std::string_view text, bool allowHex) {
+bool ParseIntTo(std::string_view text, bool allowHex, int32_t& number) {
   bool negative = false;
   if (!text.empty() && text.front() == '-') {
     negative = true;
     text.remove_prefix(1);
   }
-  int base = 10;
-  if (allowHex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return std::nullopt;
+  const bool hex =
+      allowHex && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  if (hex) text.remove_prefix(2);
+  if (text.empty()) return false;
 
   // Hexadecimal covers the unsigned 32-bit range so that colours such as 0xFFFFFFFF
   // read as the bit pattern; decimal must fit a signed 32-bit integer.
-  const int64_t limit = base == 16 ? 0xFFFFFFFFLL : (negative ? 0x80000000LL : 0x7FFFFFFFLL);
   int64_t value = 0;
-  for (char c : text) {
-    const int digit = DigitValue(c, base);
-    if (digit < 0) return std::nullopt;
-    value = value * base + digit;
-    if (value > limit) return std::nullopt;
+  if (hex) {
+    for (char c : text) {
+      const int digit = HexDigitValue(c);
+      if (digit < 0) return false;
+      value = value * 16 + digit;
+      if (value > 0xFFFFFFFFLL) return false;
+    }
+    value = static_cast<int32_t>(static_cast<uint32_t>(value));
+  } else {
+    // Decimal is nearly every number of a configuration: one comparison a digit.
+    const int64_t limit = negative ? 0x80000000LL : 0x7FFFFFFFLL;
+    for (char c : text) {
+      const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - '0';
+      if (digit > 9) return false;
+      value = value * 10 + digit;
+      if (value > limit) return false;
+    }
   }
-  if (base == 16) value = static_cast<int32_t>(static_cast<uint32_t>(value));
-  return static_cast<int32_t>(negative ? -value : value);
+  number = static_cast<int32_t>(negative ? -value : value);
+  return true;
+}
+
+std::optional<int32_t> ParseInt(std::string_view text, bool allowHex) {
+  int32_t number = 0;
+  if (!ParseIntTo(text, allowHex, number)) return std::nullopt;
+  return number;
 }
 
 }  // namespace tarnwick
