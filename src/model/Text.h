@@ -27,16 +27,17 @@ constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 namespace text_detail {
 
-// Eight bytes of text from at, the first in the lowest byte; past the end, zeros.
-constexpr uint64_t WordAt(std::string_view text, size_t at) {
+// The bytes of text from at, as many as Word holds, the first in the lowest byte.
+template <typename Word>
+constexpr Word Load(std::string_view text, size_t at) {
   static_assert(std::endian::native == std::endian::little);
-  uint64_t word = 0;
-  if (at + sizeof word <= text.size() && !std::is_constant_evaluated()) {
+  Word word = 0;
+  if (!std::is_constant_evaluated()) {
     std::memcpy(&word, text.data() + at, sizeof word);
     return word;
   }
-  for (size_t i = 0; i < sizeof word && at + i < text.size(); ++i)
-    word |= static_cast<uint64_t>(static_cast<unsigned char>(text[at + i])) << (8 * i);
+  for (size_t i = 0; i < sizeof word; ++i)
+    word |= static_cast<Word>(static_cast<unsigned char>(text[at + i])) << (8 * i);
   return word;
 }
 
@@ -50,17 +51,35 @@ constexpr uint64_t FoldWord(uint64_t word) {
   return word | (upper >> 2);  // 0x80 >> 2 is the case bit, 0x20
 }
 
+constexpr uint64_t Mix(uint64_t hash, uint64_t word) {
+  hash = (hash ^ FoldWord(word)) * 0xFF51AFD7ED558CCDULL;
+  return hash ^ (hash >> 32);
+}
+
 }  // namespace text_detail
 
 // A hash of the folded bytes, so that names equal without regard to case hash alike. Eight
-// bytes at a time: a load hashes every key and section name of the file, a byte at a time
-// a multiplication each. Every bit of the result depends on every byte (tables take the low
-// bits).
+// bytes at a time, the last ones loaded overlapping those before: a load hashes every key and
+// section name of the file, most of them a few letters long, and a byte at a time took a
+// multiplication each. Every bit of the result depends on every byte (tables take the low
+// bits); the length tells apart texts that load alike.
 constexpr uint64_t HashIgnoringCase(std::string_view text) {
-  uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
-  for (size_t at = 0; at < text.size(); at += 8) {
-    hash = (hash ^ text_detail::FoldWord(text_detail::WordAt(text, at))) * 0xFF51AFD7ED558CCDULL;
-    hash ^= hash >> 32;
+  using text_detail::Load;
+  using text_detail::Mix;
+  const size_t size = text.size();
+  uint64_t hash = 0x9E3779B97F4A7C15ULL ^ size;
+  if (size >= 8) {
+    size_t at = 0;
+    for (; at + 8 < size; at += 8) hash = Mix(hash, Load<uint64_t>(text, at));
+    hash = Mix(hash, Load<uint64_t>(text, size - 8));
+  } else if (size >= 4) {
+    hash = Mix(hash, Load<uint32_t>(text, 0) | static_cast<uint64_t>(Load<uint32_t>(text, size - 4))
+                                                   << 32);
+  } else if (size > 0) {
+    const auto byte = [&](size_t at) {
+      return static_cast<uint64_t>(static_cast<unsigned char>(text[at]));
+    };
+    hash = Mix(hash, byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16);
   }
   hash *= 0xC4CEB9FE1A85EC53ULL;
   return hash ^ (hash >> 29);

@@ -7,11 +7,11 @@
 namespace tarnwick {
 namespace {
 
-// The hash folds eight bytes at once: every byte value, at every place of a word and in the
-// tail after it, must fold exactly as FoldChar does (ASCII letters only; "@", "[", "`", "{"
-// and bytes above 0x7F stay).
+// The hash folds eight bytes at once: every byte value, at every place of a word, of the
+// overlapping last word and of the short forms under eight bytes, must fold exactly as FoldChar
+// does (ASCII letters only; "@", "[", "`", "{" and bytes above 0x7F stay).
 TEST(Text_HashIgnoringCase, FoldsEveryByteAsFoldCharDoes) {
-  for (const size_t length : {1u, 7u, 8u, 9u, 16u, 21u}) {
+  for (const size_t length : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 21u}) {
     for (size_t place = 0; place < length; ++place) {
       for (int value = 0; value < 256; ++value) {
         std::string text(length, 'q');
