@@ -6,14 +6,17 @@
 namespace tarnwick {
 
 size_t ItemTable::CellNumbers::HashOf(const MenuCell& cell) {
-  // The table takes the low bits: every field is spread over all of them.
+  // Eight rows of a column share a block of eight slots, which a load filling a menu row by
+  // row or column by column finds in the cache; the blocks are spread over the table. The
+  // table takes the low bits: every field reaches them.
+  const auto row = static_cast<uint32_t>(cell.row);
   uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(cell.menuId)) << 32 |
-                  static_cast<uint32_t>(cell.row)) ^
-                 static_cast<uint64_t>(static_cast<uint32_t>(cell.column)) * 0x9E3779B97F4A7C15ULL;
+                  static_cast<uint32_t>(cell.column)) ^
+                 static_cast<uint64_t>(row >> 3) * 0x9E3779B97F4A7C15ULL;
   key ^= key >> 33;
   key *= 0xFF51AFD7ED558CCDULL;
   key ^= key >> 33;
-  return static_cast<size_t>(key);
+  return static_cast<size_t>(key << 3 | (row & 7));
 }
 
 size_t ItemTable::CellNumbers::SlotOf(const MenuCell& cell) const {
@@ -68,14 +71,23 @@ void ItemTable::CellNumbers::Set(const MenuCell& cell, int value) {
   --m_used;
 }
 
+void ItemTable::CellNumbers::Increment(const MenuCell& cell) {
+  if ((m_used + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+  Slot& slot = m_slots[SlotOf(cell)];
+  if (slot.value == 0) {
+    slot.cell = cell;
+    ++m_used;
+  }
+  ++slot.value;  // counts are positive: Vacate takes a cell out at zero
+}
+
 ItemTable::ItemTable(MenuList& menus, ItemTableListener* listener)
     : m_menus(menus), m_listener(listener) {}
 
 bool ItemTable::Occupied(const MenuCell& cell) const { return m_occupancy.Get(cell) != 0; }
 
 void ItemTable::Occupy(const Item& item) {
-  const MenuCell cell{item.MenuId, item.Column, item.Row};
-  m_occupancy.Set(cell, m_occupancy.Get(cell) + 1);
+  m_occupancy.Increment({item.MenuId, item.Column, item.Row});
 }
 
 void ItemTable::Vacate(const Item& item) {

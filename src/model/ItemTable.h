@@ -75,6 +75,8 @@ class ItemTable {
     int Get(const MenuCell& cell) const;
     // Zero takes the cell out.
     void Set(const MenuCell& cell, int value);
+    // Adds one to the cell's number, in one lookup.
+    void Increment(const MenuCell& cell);
     // Room for this many cells without growing.
     void Reserve(size_t count);
 
