@@ -645,7 +645,8 @@ std::vector<char> StripColours() {
 }
 
 // One row of colour indices in BI_RLE8: runs of one index as (count, index); stretches without
-// runs as (0, count, indices...) padded to a whole word, since that mode needs at least three.
+// runs as (0, count, indices...) padded to a whole word, or as runs of one when shorter than
+// three, the least that mode takes.
 void EncodeRowRle8(const std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& out) {
   const size_t n = row.size();
   const auto runAt = [&](size_t i) {
