@@ -58,7 +58,8 @@ std::string ImportAndExport(std::string_view bytes, bool hideDupNo, const AnsiCo
   return ExportedMenuBytes(table, id, columns, rows, ansi);
 }
 
-// The exported bytes with every section name stripped of all its trailing duplicate numbers.
+// The exported bytes with every section name stripped of all its trailing duplicate numbers
+// (and the blanks before them).
 // A line of an export that starts with "[" is a header: values follow a key and "=".
 std::string WithoutDuplicateNumbers(std::string_view bytes) {
   std::string out;
@@ -69,9 +70,11 @@ std::string WithoutDuplicateNumbers(std::string_view bytes) {
     bytes.remove_prefix(line.size());
     const size_t close = line.rfind(']');
     if (line.starts_with('[') && close != std::string_view::npos) {
+      // As an import takes a name: without its last number, then without the blanks that
+      // were before that number.
       std::string name(line.substr(1, close - 1));
-      for (std::string shorter = StripDuplicateNumber(name, true); shorter != name;
-           shorter = StripDuplicateNumber(name, true)) {
+      for (std::string shorter = CleanSectionName(StripDuplicateNumber(name, true));
+           shorter != name; shorter = CleanSectionName(StripDuplicateNumber(name, true))) {
         name = std::move(shorter);
       }
       out += '[' + name;

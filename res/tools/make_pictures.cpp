@@ -1,10 +1,12 @@
 // Writes Tarnwick's built-in pictures as pixel art:
 //   Tarnwick.ico  the application icon, 32x32 and 16x16, 32 bits per pixel with alpha;
-//   glyphs.bmp    the 30 16x16 glyphs of the shared image list, side by side in one 480x16,
-//                 24-bit strip, magenta (255, 0, 255) marking transparent pixels;
+//   glyphs.bmp    the 30 16x16 glyphs of the shared image list, side by side in one 480x16
+//                 strip, magenta (255, 0, 255) marking transparent pixels;
 //   glyphs20.bmp, glyphs24.bmp, glyphs32.bmp
 //                 the same 30 glyphs drawn for 20, 24 and 32 pixels (for screens scaled to 125,
-//                 150 and 200 per cent), in 8-bit strips with the same mask colour.
+//                 150 and 200 per cent), with the same mask colour.
+// The strips are 8-bit run-length encoded (BI_RLE8) BMPs with one palette; the program decodes
+// them with GDI (LoadGlyphs in src/platform/win32/Win32Icons.cpp).
 // Both files are checked in, so the build needs no host tool; run this after changing a picture.
 //
 // Regenerate (from the repository root):
@@ -634,56 +636,97 @@ std::vector<std::uint8_t> EncodeIcon(const std::vector<Picture>& pictures) {
   return file;
 }
 
-// A bottom-up 24-bit BMP of the glyphs side by side; transparent pixels become magenta.
-std::vector<std::uint8_t> EncodeStrip(const std::vector<Picture>& glyphs) {
-  const int width = 16 * static_cast<int>(glyphs.size());
-  const int stride = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride * 16);
-  std::vector<std::uint8_t> file;
-  file.push_back('B');
-  file.push_back('M');
-  Put32(file, 14 + 40 + pixelBytes);
-  Put32(file, 0);
-  Put32(file, 14 + 40);
-  Put32(file, 40);
-  Put32(file, static_cast<std::uint32_t>(width));
-  Put32(file, 16);
-  Put16(file, 1);
-  Put16(file, 24);
-  Put32(file, 0);  // BI_RGB
-  Put32(file, pixelBytes);
-  Put32(file, 2835);  // 72 dpi
-  Put32(file, 2835);
-  Put32(file, 0);
-  Put32(file, 0);
-  for (int y = 15; y >= 0; --y) {
-    int written = 0;
-    for (const Picture& glyph : glyphs) {
-      for (char c : glyph[y]) {
-        const Rgba p = c == '.' ? Rgba{0xFF, 0x00, 0xFF, 0xFF} : kPalette.at(c);
-        file.insert(file.end(), {p.b, p.g, p.r});
-        written += 3;
-      }
-    }
-    for (; written < stride; ++written) file.push_back(0);
-  }
-  return file;
-}
-
-// A bottom-up 8-bit BMP of glyphs of one size side by side, with the palette's colours and
-// magenta for transparent pixels: a third of the 24-bit strip's bytes.
-std::vector<std::uint8_t> EncodeStrip8(const std::vector<Picture>& glyphs, int size) {
+// The strips' colours: index 0 is the mask colour, magenta; then the palette in its order.
+std::vector<char> StripColours() {
   std::vector<char> colours = {'.'};
   for (const auto& [c, rgba] : kPalette)
     if (c != '.') colours.push_back(c);
+  return colours;
+}
+
+// One row of colour indices in BI_RLE8: runs of one index as (count, index); stretches without
+// runs as (0, count, indices...) padded to a whole word, or as runs of one when shorter than
+// three, the least that mode takes.
+void EncodeRowRle8(const std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& out) {
+  const size_t n = row.size();
+  const auto runAt = [&](size_t i) {
+    size_t j = i;
+    while (j < n && j - i < 255 && row[j] == row[i]) ++j;
+    return j - i;
+  };
+  size_t i = 0;
+  while (i < n) {
+    if (const size_t run = runAt(i); run >= 2) {
+      out.insert(out.end(), {static_cast<std::uint8_t>(run), row[i]});
+      i += run;
+      continue;
+    }
+    size_t end = i;
+    while (end < n && end - i < 255 && runAt(end) < 2) ++end;
+    if (end - i < 3) {
+      for (; i < end; ++i) out.insert(out.end(), {1, row[i]});
+      continue;
+    }
+    out.insert(out.end(), {0, static_cast<std::uint8_t>(end - i)});
+    out.insert(out.end(), row.begin() + static_cast<std::ptrdiff_t>(i),
+               row.begin() + static_cast<std::ptrdiff_t>(end));
+    if ((end - i) % 2 != 0) out.push_back(0);
+    i = end;
+  }
+}
+
+// The indices a BI_RLE8 stream gives, bottom row first; empty if the stream is malformed. Only
+// what EncodeRowRle8 writes is understood: a check of the encoder, not a general reader.
+std::vector<std::uint8_t> DecodeRle8(const std::vector<std::uint8_t>& in, int width, int height) {
+  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint8_t> row;
+  for (size_t i = 0; i + 1 < in.size(); i += 2) {
+    const std::uint8_t count = in[i], value = in[i + 1];
+    if (count != 0) {
+      row.insert(row.end(), count, value);
+    } else if (value == 0 || value == 1) {  // end of line, end of bitmap
+      if (static_cast<int>(row.size()) != width) return {};
+      pixels.insert(pixels.end(), row.begin(), row.end());
+      row.clear();
+      if (value == 1) break;
+    } else if (value >= 3 && i + 2 + value <= in.size()) {
+      row.insert(row.end(), in.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                 in.begin() + static_cast<std::ptrdiff_t>(i + 2 + value));
+      i += value + value % 2;
+    } else {
+      return {};
+    }
+  }
+  if (static_cast<int>(pixels.size()) != width * height) return {};
+  return pixels;
+}
+
+// A bottom-up 8-bit BI_RLE8 BMP of glyphs of one size side by side, with the palette's colours
+// and magenta for transparent pixels. Most of a strip is magenta, so runs make it a fraction of
+// the uncompressed size. Empty if the encoding does not decode to the pictures again.
+std::vector<std::uint8_t> EncodeStrip(const std::vector<Picture>& glyphs, int size) {
+  const std::vector<char> colours = StripColours();
   const auto indexOf = [&](char c) {
     return static_cast<std::uint8_t>(std::find(colours.begin(), colours.end(), c) -
                                      colours.begin());
   };
   const int width = size * static_cast<int>(glyphs.size());
-  const int stride = (width + 3) / 4 * 4;
+  std::vector<std::uint8_t> indices;  // bottom row first
+  std::vector<std::uint8_t> bits;
+  for (int y = size - 1; y >= 0; --y) {
+    std::vector<std::uint8_t> row;
+    for (const Picture& glyph : glyphs)
+      for (char c : glyph[y]) row.push_back(indexOf(c));
+    indices.insert(indices.end(), row.begin(), row.end());
+    EncodeRowRle8(row, bits);
+    bits.insert(bits.end(), {0, static_cast<std::uint8_t>(y == 0 ? 1 : 0)});
+  }
+  if (DecodeRle8(bits, width, size) != indices) {
+    std::fprintf(stderr, "the %d-pixel strip does not decode to its pictures\n", size);
+    return {};
+  }
   const std::uint32_t paletteBytes = static_cast<std::uint32_t>(colours.size() * 4);
-  const std::uint32_t pixelBytes = static_cast<std::uint32_t>(stride * size);
+  const std::uint32_t pixelBytes = static_cast<std::uint32_t>(bits.size());
   std::vector<std::uint8_t> file;
   file.push_back('B');
   file.push_back('M');
@@ -695,9 +738,9 @@ std::vector<std::uint8_t> EncodeStrip8(const std::vector<Picture>& glyphs, int s
   Put32(file, static_cast<std::uint32_t>(size));
   Put16(file, 1);
   Put16(file, 8);
-  Put32(file, 0);  // BI_RGB
+  Put32(file, 1);  // BI_RLE8
   Put32(file, pixelBytes);
-  Put32(file, 2835);
+  Put32(file, 2835);  // 72 dpi
   Put32(file, 2835);
   Put32(file, static_cast<std::uint32_t>(colours.size()));
   Put32(file, 0);
@@ -705,20 +748,12 @@ std::vector<std::uint8_t> EncodeStrip8(const std::vector<Picture>& glyphs, int s
     const Rgba p = c == '.' ? Rgba{0xFF, 0x00, 0xFF, 0xFF} : kPalette.at(c);
     file.insert(file.end(), {p.b, p.g, p.r, 0});
   }
-  for (int y = size - 1; y >= 0; --y) {
-    int written = 0;
-    for (const Picture& glyph : glyphs) {
-      for (char c : glyph[y]) {
-        file.push_back(indexOf(c));
-        ++written;
-      }
-    }
-    for (; written < stride; ++written) file.push_back(0);
-  }
+  file.insert(file.end(), bits.begin(), bits.end());
   return file;
 }
 
 bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty()) return false;
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
@@ -761,9 +796,9 @@ int main(int argc, char** argv) {
 
   const std::string folder = argv[1];
   ok = Write(folder + "/Tarnwick.ico", EncodeIcon({icon32, icon16})) &&
-       Write(folder + "/glyphs.bmp", EncodeStrip(glyphs));
+       Write(folder + "/glyphs.bmp", EncodeStrip(glyphs, 16));
   for (const auto& [size, pictures] : drawn)
     ok = ok &&
-         Write(folder + "/glyphs" + std::to_string(size) + ".bmp", EncodeStrip8(pictures, size));
+         Write(folder + "/glyphs" + std::to_string(size) + ".bmp", EncodeStrip(pictures, size));
   return ok ? 0 : 1;
 }

@@ -106,11 +106,12 @@ class ContextMenuTest : public TarnwickE2eTest {
     ChooseContextEntry(context, L"Save");
     std::optional<std::string> ini;
     // Every save writes the "Language" key, which the file written by the test lacks.
-    WaitUntil(
+    EXPECT_TRUE(WaitUntil(
         [&] {
           return (ini = ReadIni()).has_value() && ini->find("\r\nLanguage=") != std::string::npos;
         },
-        5s);
+        5s))
+        << "no save within 5 s";
     return ini.value_or("");
   }
 

@@ -32,7 +32,8 @@ std::string OwnExe() {
 }
 
 // The glyph strip of that size of this executable as COLORREFs, row by row; empty if it cannot
-// be read.
+// be read. Decoded by LoadImageW, apart from the program's own loader, so that a strip the
+// program decodes wrong differs from it.
 std::vector<COLORREF> ReadStrip(int& width, int size = 16) {
   const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + std::to_wstring(size);
   UniqueGdiObject<HBITMAP> strip(static_cast<HBITMAP>(LoadImageW(

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -76,16 +77,55 @@ HICON ExtractSized(const std::wstring& path, int index, int size) {
   return count == 0 || count == UINT_MAX ? nullptr : icon;
 }
 
-// LR_CREATEDIBSECTION keeps the strip's own pixels instead of a copy converted to the screen's
-// format, so the mask colour compares exactly.
+// The strip of that size as a DIB section: the strip's own pixels, not a copy converted to the
+// screen's format, so the mask colour compares exactly. The strips are stored run-length encoded
+// (BI_RLE8), a third of their size, but CreateDIBSection takes no compressed format and
+// LoadImageW refuses one on some Windows versions: the section is made from an uncompressed copy
+// of the resource's header and palette, and SetDIBits decodes the runs into it.
 UniqueGdiObject<HBITMAP> LoadGlyphs(HINSTANCE module, int size) {
   if (std::find(std::begin(kGlyphSizes), std::end(kGlyphSizes), size) == std::end(kGlyphSizes))
     return UniqueGdiObject<HBITMAP>();
   // Not std::to_wstring: it formats through the C library's wide printf, some 25 KB of the
   // executable for this one number.
   const std::wstring name = size == 16 ? L"GLYPHS" : L"GLYPHS" + Widen(std::to_string(size));
-  return UniqueGdiObject<HBITMAP>(static_cast<HBITMAP>(
-      LoadImageW(module, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  HRSRC found = FindResourceW(module, name.c_str(), RT_BITMAP);
+  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+  const auto* resource =
+      static_cast<const BYTE*>(loaded != nullptr ? LockResource(loaded) : nullptr);
+  const DWORD length = found != nullptr ? SizeofResource(module, found) : 0;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[256];
+  } format{};
+  if (resource == nullptr || length < sizeof format.header) return UniqueGdiObject<HBITMAP>();
+  std::memcpy(&format.header, resource, sizeof format.header);
+  BITMAPINFOHEADER& header = format.header;
+  const DWORD colours = header.biClrUsed != 0 ? header.biClrUsed : 256;
+  if (header.biSize < sizeof header || header.biSize > length || colours > 256 ||
+      header.biBitCount != 8 || header.biCompression != BI_RLE8 || header.biHeight <= 0) {
+    return UniqueGdiObject<HBITMAP>();
+  }
+  const DWORD bitsAt = header.biSize + colours * sizeof(RGBQUAD);
+  if (bitsAt > length || header.biSizeImage == 0 || header.biSizeImage > length - bitsAt)
+    return UniqueGdiObject<HBITMAP>();
+  std::memcpy(format.colours, resource + header.biSize, colours * sizeof(RGBQUAD));
+  const LONG height = header.biHeight;
+  header.biSize = sizeof header;
+  header.biCompression = BI_RGB;
+  header.biSizeImage = 0;
+  header.biClrUsed = colours;
+  // The section starts as zeros, and colour 0 of the strips is the mask colour: a pixel the runs
+  // skip stays clear.
+  void* pixels = nullptr;
+  UniqueGdiObject<HBITMAP> strip(CreateDIBSection(
+      nullptr, reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS, &pixels, nullptr, 0));
+  const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  if (!strip || !dc ||
+      SetDIBits(dc.Get(), strip.Get(), 0, static_cast<UINT>(height), resource + bitsAt,
+                reinterpret_cast<const BITMAPINFO*>(resource), DIB_RGB_COLORS) == 0) {
+    return UniqueGdiObject<HBITMAP>();
+  }
+  return strip;
 }
 
 }  // namespace
