@@ -10,55 +10,26 @@ namespace tarnwick {
 
 namespace {
 
-uint32_t FoldedHash(std::string_view name) {
-  const uint64_t hash = HashIgnoringCase(name);
-  return static_cast<uint32_t>(hash ^ (hash >> 32));
-}
+size_t FoldedHash(std::string_view name) { return static_cast<size_t>(HashIgnoringCase(name)); }
 
 }  // namespace
 
-size_t NameSet::SlotOf(std::string_view name, uint32_t hash) const {
+size_t NameSet::SlotOf(std::string_view name, size_t hash) const {
   const size_t mask = m_slots.size() - 1;
   size_t at = hash & mask;
   while (m_slots[at].count != 0 &&
-         (m_slots[at].hash != hash || !EqualsIgnoreCase(NameOf(m_slots[at]), name))) {
+         (m_slots[at].hash != hash || !EqualsIgnoreCase(m_slots[at].name, name))) {
     at = (at + 1) & mask;
   }
   return at;
 }
 
-void NameSet::Store(Slot& slot, std::string_view name, uint32_t hash) {
-  slot.hash = hash;
-  slot.offset = static_cast<uint32_t>(m_names.size());
-  slot.length = static_cast<uint32_t>(name.size());
-  m_names.append(name);
-  ++m_used;
-}
-
 void NameSet::Rehash(size_t slotCount) {
   std::vector<Slot> old(slotCount);
   old.swap(m_slots);
-  const size_t mask = m_slots.size() - 1;
-  // Names are distinct: each goes to the first empty slot from its home.
-  for (const Slot& slot : old) {
-    if (slot.count == 0) continue;
-    size_t at = slot.hash & mask;
-    while (m_slots[at].count != 0) at = (at + 1) & mask;
-    m_slots[at] = slot;
+  for (Slot& slot : old) {
+    if (slot.count != 0) m_slots[SlotOf(slot.name, slot.hash)] = std::move(slot);
   }
-}
-
-void NameSet::Compact() {
-  std::string names;
-  names.reserve(m_names.size() - m_removedBytes);
-  for (Slot& slot : m_slots) {
-    if (slot.count == 0) continue;
-    const std::string_view name = NameOf(slot);
-    slot.offset = static_cast<uint32_t>(names.size());
-    names.append(name);
-  }
-  m_names.swap(names);
-  m_removedBytes = 0;
 }
 
 void NameSet::Reserve(size_t count) {
@@ -69,19 +40,25 @@ void NameSet::Reserve(size_t count) {
 
 void NameSet::Add(std::string_view name) {
   if ((m_used + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
-  const uint32_t hash = FoldedHash(name);
+  const size_t hash = FoldedHash(name);
   Slot& slot = m_slots[SlotOf(name, hash)];
-  if (slot.count == 0) Store(slot, name, hash);
+  if (slot.count == 0) {
+    slot.hash = hash;
+    slot.name = name;
+    ++m_used;
+  }
   ++slot.count;
 }
 
 bool NameSet::Insert(std::string_view name) {
   if ((m_used + 1) * 2 > m_slots.size()) Rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
-  const uint32_t hash = FoldedHash(name);
+  const size_t hash = FoldedHash(name);
   Slot& slot = m_slots[SlotOf(name, hash)];
   if (slot.count != 0) return false;
-  Store(slot, name, hash);
+  slot.hash = hash;
+  slot.name = name;
   slot.count = 1;
+  ++m_used;
   return true;
 }
 
@@ -89,7 +66,6 @@ void NameSet::Remove(std::string_view name) {
   if (m_slots.empty()) return;
   size_t at = SlotOf(name, FoldedHash(name));
   if (m_slots[at].count == 0 || --m_slots[at].count != 0) return;
-  m_removedBytes += m_slots[at].length;
   // Linear probing without tombstones: the names after it in its run move up where the
   // emptied slot is on their way from their home slot.
   const size_t mask = m_slots.size() - 1;
@@ -98,14 +74,11 @@ void NameSet::Remove(std::string_view name) {
     // A name whose home lies after the gap, up to its own slot, is found without the gap.
     const bool pastGap = at <= next ? (at < home && home <= next) : (at < home || home <= next);
     if (pastGap) continue;
-    m_slots[at] = m_slots[next];
+    m_slots[at] = std::move(m_slots[next]);
     at = next;
   }
   m_slots[at] = Slot{};
   --m_used;
-  // Removed names are dropped once they are the larger part, so the bytes stay within twice
-  // those of the names held.
-  if (m_removedBytes * 2 > m_names.size()) Compact();
 }
 
 bool NameSet::Contains(std::string_view name) const {

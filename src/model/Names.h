@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +10,7 @@ namespace tarnwick {
 // A set of names compared without regard to case, counting duplicates so that removing one
 // of two equal names keeps the other. An open-addressing table: a load adds thousands of
 // names, each looked up twice, and a probe of neighbouring slots costs less than a chain
-// of nodes. The names themselves lie one after another in one string: a string of its own
-// per slot would cost an allocation per name and make the slots three times the size.
+// of nodes.
 class NameSet {
  public:
   void Add(std::string_view name);
@@ -25,25 +23,16 @@ class NameSet {
 
  private:
   struct Slot {
-    uint32_t hash = 0;
-    int count = 0;        // 0: an empty slot
-    uint32_t offset = 0;  // the name: that many bytes of m_names from offset
-    uint32_t length = 0;
+    size_t hash = 0;
+    int count = 0;  // 0: an empty slot
+    std::string name;
   };
-  std::string_view NameOf(const Slot& slot) const {
-    return std::string_view(m_names).substr(slot.offset, slot.length);
-  }
   // The slot holding the name, or the empty slot where it would go.
-  size_t SlotOf(std::string_view name, uint32_t hash) const;
-  void Store(Slot& slot, std::string_view name, uint32_t hash);
+  size_t SlotOf(std::string_view name, size_t hash) const;
   void Rehash(size_t slotCount);
-  // Drops the bytes of removed names from m_names.
-  void Compact();
 
   std::vector<Slot> m_slots;  // a power of two in size, at most half full
   size_t m_used = 0;
-  std::string m_names;
-  size_t m_removedBytes = 0;  // of m_names, no slot's name any more
 };
 
 // The section names the program writes itself; no item or menu may take one of them.
