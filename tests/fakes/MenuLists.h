@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/ItemTable.h"
 #include "model/MenuList.h"
 
 namespace tarnwick::testing_support {
@@ -27,6 +29,18 @@ inline std::vector<int> RowsOf(const MenuList& menus) {
   std::vector<int> rows;
   for (const Menu& menu : menus) rows.push_back(menu.Rows);
   return rows;
+}
+
+// "description@column,row" of every item (or of one menu's), in table order.
+inline std::vector<std::string> PlacedItems(const ItemTable& table,
+                                            std::optional<int> menuId = std::nullopt) {
+  std::vector<std::string> placed;
+  for (const Item& item : table.Items()) {
+    if (menuId && item.MenuId != *menuId) continue;
+    placed.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
+                     std::to_string(item.Row));
+  }
+  return placed;
 }
 
 }  // namespace tarnwick::testing_support

@@ -9,6 +9,7 @@
 #include "contextmenu/ContextMenu.h"
 #include "contextmenu/TAMenu.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/MenuLists.h"
 #include "fakes/MenuWindowFixture.h"
 #include "fakes/SessionFixture.h"
 #include "fakes/WindowFakes.h"
@@ -171,14 +172,7 @@ class ContextMenuTest : public testing_support::SessionFixture {
     Context().Open(CursorOn(cell));
   }
   void Choose(const std::string& caption) { tarnwick::Choose(Context(), caption); }
-  std::vector<std::string> Contents() {
-    std::vector<std::string> cells;
-    for (const Item& item : Table().Items()) {
-      cells.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
-                      std::to_string(item.Row));
-    }
-    return cells;
-  }
+  std::vector<std::string> Contents() { return testing_support::PlacedItems(Table()); }
   int Rows() { return Menus().Find(0)->Rows; }
   int Columns() { return Menus().Find(0)->Columns; }
 

@@ -55,14 +55,7 @@ class PopupPageTest : public testing_support::MenuWindowFixture {
   tarnwick::MenuList& Menus() { return app->State().Menus(); }
   // Descriptions and cells of a menu's items, in table order.
   std::vector<std::string> ItemsOf(int menuId) {
-    std::vector<std::string> out;
-    for (const Item& item : Table().Items()) {
-      if (item.MenuId == menuId) {
-        out.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
-                      std::to_string(item.Row));
-      }
-    }
-    return out;
+    return testing_support::PlacedItems(Table(), menuId);
   }
   std::vector<std::string> Paint() {
     fakes::RecordingCanvas canvas;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fakes/FakePlatform.h"
+#include "fakes/MenuLists.h"
 #include "fakes/MenuWindowFixture.h"
 #include "fakes/SessionFixture.h"
 #include "special/TAddSpecial.h"
@@ -43,14 +44,7 @@ class AddSpecialDialogTest : public testing_support::SessionFixture {
   }
   void Apply() { ClickAt({300, 106}); }
   void Cancel() { ClickAt({228, 106}); }
-  std::vector<std::string> Contents() {
-    std::vector<std::string> cells;
-    for (const Item& item : Table().Items()) {
-      cells.push_back(item.Description + "@" + std::to_string(item.Column) + "," +
-                      std::to_string(item.Row));
-    }
-    return cells;
-  }
+  std::vector<std::string> Contents() { return testing_support::PlacedItems(Table()); }
   int Columns() { return State().Menus().Find(0)->Columns; }
 
  private:
